@@ -142,7 +142,11 @@ def blur(radius):
 
 
 def shadow(dx, dy, radius, opacity=0.5, colour=BLACK):
-    drop = element("feDropShadow", dx=dx, dy=dy, stdDeviation=radius, flood_color=colour, flood_opacity=opacity)
+    drop = [element("feGaussianBlur", in_="SourceAlpha", stdDeviation=radius),
+            element("feOffset", dx=dx, dy=dy, result="shape"),
+            element("feFlood", flood_color=colour, flood_opacity=opacity),
+            element("feComposite", in2="shape", operator="in"),
+            element("feMerge", element("feMergeNode"), element("feMergeNode", in_="SourceGraphic"))]
     return define("filter", drop, **_ROOMY_FILTER, color_interpolation_filters="sRGB")
 
 

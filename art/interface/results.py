@@ -1,0 +1,87 @@
+"""The race board with its lane markers, the outcome dialog and the results table."""
+
+from interface import emblems
+from interface.materials import EXPERIENCE, GOLD, NAVY, SILVER, enamel
+from interface.surfaces import FULL_DETAIL, band, panel, well
+from toolkit.assets import Picture
+from toolkit.palette import BLACK, FROST, INK, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
+from toolkit.svg import (circle, document, glow, linear, path, place, polar, polygon, radial, rect, shadow, stroke, text)
+
+# Each lane's colour, as the race screens write its name, and the colour of its number.
+LANES = (("#f3e113", INK), ("#f214db", WHITE), ("#138df0", WHITE), ("#13f354", INK), ("#ff0101", WHITE))
+
+
+def race_board():
+    width, height = 1600, 150
+    start, finish = width * 0.1, width * 0.94
+    pitch = height * (0.16 + 0.2 / 6)
+
+    def lane(index, colour):
+        y = height / 2 + (index - 2) * pitch
+        return [rect(0, y - pitch / 2, width, pitch, fill=WHITE, opacity=0.045) if index % 2 else None,
+                rect(start, y - 1, finish - start, 2, fill=colour, opacity=0.28)]
+
+    square = height / 20
+    chequers = (rect(finish + (column - 1) * square, row * square, square, square, fill=FROST if (row + column) % 2 else INK)
+                for row in range(20) for column in range(2))
+    furlongs = "".join(f"M{start + (finish - start) * step / 8:.1f} 4V{height - 4}" for step in range(1, 8))
+    return document(width, height, rect(0, 0, width, height, fill=linear((0, NAVY_DARK, 0.95), (1, NIGHT, 0.95))),
+                    [rect(x, 0, across, height, fill=INK, opacity=0.6) for x, across in ((0, start), (finish, width - finish))],
+                    [lane(index, colour) for index, (colour, _) in enumerate(LANES)],
+                    stroke(furlongs, SLATE, 1.2, opacity=0.45, stroke_dasharray="3 5"), rect(start - 1, 0, 2, height, fill=MIST, opacity=0.7),
+                    place(0, 0, chequers, opacity=0.85),
+                    [rect(0, y, width, 2, fill=linear(GOLD.dark, GOLD.light, GOLD.dark, end=(1, 0))) for y in (0, height - 2)])
+
+
+def lane_marker(number, colour, ink):
+    face = enamel(colour)
+    return document(48, 48, circle(24, 24, 23.5, fill=INK),
+                    circle(24, 24, 20.8, fill=linear(face.light, face.base), stroke=WHITE, stroke_width=2.6),
+                    text(24, 36, str(number), 34, fill=ink))
+
+
+def outcome_dialog():
+    """A wreath round the finishing place, and room for the rewards. The next button straddles the right edge."""
+    width, height = 288, 163
+    left, right = width * 0.0425, width * 0.9575
+    x, y = width * 0.318, height * 0.505
+    rays = (polygon(((x, y), polar(130, turn, x, y), polar(130, turn + 9, x, y))) for turn in range(0, 360, 18))
+    sunburst = place(0, 0, rays, fill=radial((0, GOLD.base, 0.3), (1, GOLD.base, 0), centre=(x, y), radius=100, absolute=True))
+    banner = path("M-68-9H68L62 0L68 9H-68L-62 0Z", fill=linear(NIGHT, INK), stroke=linear(GOLD.light, GOLD.dark), stroke_width=0.7,
+                  filter=shadow(0, 1, 1))
+    return document(width, height, panel(
+        left, 0, right, height, sunburst, well(width * 0.53, height * 0.16, width * 0.87, height * 0.84),
+        place(x, y, circle(0, 0, 38, fill=radial(NAVY.base, NIGHT, centre=(0.4, 0.3), radius=0.8), stroke=GOLD.rim(), stroke_width=2,
+                           filter=shadow(0.5, 2, 2)),
+              emblems.laurel(46, 8, 11, first=214, last=302)),
+        place(width * 0.322, height * 0.8385, banner, scale=0.88)))
+
+
+def reward_box(accent, emblem=None):
+    width, height = 382, 91
+    return document(width, height, rect(2, 6, width - 4, height - 12, rx=39, fill=linear(NAVY.base, NAVY.dark), stroke=accent.rim(), stroke_width=3.5),
+                    rect(40, 12, width - 66, 30, rx=15, fill=linear((0, WHITE, 0.12), (1, WHITE, 0.01))),
+                    circle(46, height / 2, 43, fill=radial(NAVY.dark, INK), stroke=accent.rim(), stroke_width=3.5),
+                    circle(46, height / 2, 42, fill=glow(accent.base, 0.5)), emblem and place(46, height / 2, emblem, scale=0.72))
+
+
+def results_table(width, height):
+    def row(index):
+        top = height * (0.35 + 0.11 * index)
+        fill = linear((0, GOLD.base, 0.3), (1, GOLD.base, 0.06), end=(1, 0)) if index == 0 else BLACK
+        return rect(width * 0.03, top, width * 0.94, height * 0.1, rx=3, fill=fill, opacity=1 if index == 0 else 0.22)
+
+    winners_cup = place(width * 0.064, height * 0.4, emblems.cup(GOLD), scale=height * 0.00075)
+    return document(width, height, panel(0, 0, width, height, band(width, 0, height * 0.14, rule=GOLD.base), map(row, range(5)), winners_cup))
+
+
+def assets():
+    yield Picture("RaceResult/race_status_bg@2x.png", race_board())
+    for number, colours in enumerate(LANES, 1):
+        yield Picture(f"RaceResult/race_status_mark{number}@2x.png", lane_marker(number, *colours))
+    yield Picture("RaceResult/game_result_popupbg@2x.png", outcome_dialog(), FULL_DETAIL)
+    yield Picture("RaceResult/money_score_container@2x.png", reward_box(GOLD, emblems.coin()))
+    yield Picture("RaceResult/xp_score_container@2x.png", reward_box(EXPERIENCE, emblems.experience()))
+    yield Picture("RaceResult/game_result_score_bg@2x.png", reward_box(SILVER))
+    yield Picture("RaceResult/result_screen_bg@2x.png", results_table(305, 166), FULL_DETAIL)
+    yield Picture("RaceResult/result_screen_bg@1x.png", results_table(343, 186), FULL_DETAIL)
