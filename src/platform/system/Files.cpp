@@ -1,0 +1,61 @@
+#include "platform/system/Files.h"
+
+#include "generated/Configured.h"
+#include "platform/system/Log.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine
+{
+Files::Files(std::filesystem::path root) : root(std::move(root)), searchPath(this->root) {}
+
+std::filesystem::path Files::programResources()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return program.parent_path().parent_path() / configured::RESOURCE_DIR;
+}
+
+void Files::setSearchPath(const std::string& folder)
+{
+    searchPath = root / folder;
+}
+
+std::filesystem::path Files::resolve(const std::string& relative) const
+{
+    for (const auto* folder : {&searchPath, &root})
+    {
+        std::error_code error;
+        if (auto path = *folder / relative; std::filesystem::is_regular_file(path, error))
+            return path;
+    }
+    return {};
+}
+
+std::string Files::readText(const std::string& relative)
+{
+    const std::ifstream file(resolve(relative), std::ios::binary);
+    if (!file)
+    {
+        reportMissing(relative);
+        return {};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void Files::reportMissing(const std::string& name)
+{
+    const std::scoped_lock lock(missingMutex);
+    if (missingNames.insert(name).second)
+        log("Missing resource: " + name);
+}
+
+std::set<std::string> Files::missing() const
+{
+    const std::scoped_lock lock(missingMutex);
+    return missingNames;
+}
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "platform/system/Mixer.h"
+
+#include "platform/system/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+namespace engine
+{
+namespace
+{
+constexpr int SAMPLE_RATE = 44100;
+constexpr int STEREO = 2;
+constexpr int BUFFER_SAMPLES = 1024;
+constexpr int EFFECT_CHANNELS = 16;
+constexpr int ANY_CHANNEL = -1;
+constexpr int ALL_CHANNELS = -1;
+constexpr int FOREVER = -1;
+
+struct Free
+{
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+};
+
+template <typename Sound>
+using Cache = std::map<std::string, std::unique_ptr<Sound, Free>>;
+
+/// A file that fails to load is remembered too, as null.
+template <typename Sound>
+Sound* cached(Cache<Sound>& cache, const std::string& file, Sound* (*load)(const char*))
+{
+    const auto [entry, isNew] = cache.try_emplace(file);
+    if (isNew)
+        entry->second.reset(load(file.c_str()));
+    return entry->second.get();
+}
+} // namespace
+
+struct Mixer::Sounds
+{
+    Cache<Mix_Music> music;
+    Cache<Mix_Chunk> effects;
+};
+
+std::unique_ptr<Mixer> Mixer::open()
+{
+    auto mixer = std::make_unique<Mixer>();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) || Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0)
+    {
+        log(std::string("Playing without sound: ") + SDL_GetError());
+        return nullptr;
+    }
+    Mix_AllocateChannels(EFFECT_CHANNELS);
+    return mixer;
+}
+
+Mixer::Mixer() : sounds(std::make_unique<Sounds>())
+{
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mixer::~Mixer()
+{
+    sounds.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::loadMusic(const std::string& file)
+{
+    return cached(sounds->music, file, Mix_LoadMUS) != nullptr;
+}
+
+bool Mixer::loopMusic(const std::string& file)
+{
+    return playMusic(file, FOREVER);
+}
+
+bool Mixer::playMusicOnce(const std::string& file)
+{
+    return playMusic(file, 1);
+}
+
+bool Mixer::playMusic(const std::string& file, int times)
+{
+    return loadMusic(file) && Mix_PlayMusic(sounds->music[file].get(), times) == 0;
+}
+
+void Mixer::stopMusic()
+{
+    Mix_HaltMusic();
+}
+
+void Mixer::setMusicVolume(float volume)
+{
+    Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+bool Mixer::loadEffect(const std::string& file)
+{
+    return cached(sounds->effects, file, Mix_LoadWAV) != nullptr;
+}
+
+bool Mixer::playEffect(const std::string& file)
+{
+    if (!loadEffect(file))
+        return false;
+    // With every channel busy the effect is dropped, which nobody would hear.
+    Mix_PlayChannel(ANY_CHANNEL, sounds->effects[file].get(), 0);
+    return true;
+}
+
+void Mixer::pause()
+{
+    Mix_PauseMusic();
+    Mix_Pause(ALL_CHANNELS);
+}
+
+void Mixer::resume()
+{
+    Mix_ResumeMusic();
+    Mix_Resume(ALL_CHANNELS);
+}
+} // namespace engine

@@ -1,0 +1,130 @@
+#include "platform/system/StoreFile.h"
+
+#include <sqlite3.h>
+
+namespace engine
+{
+namespace
+{
+std::string columnText(sqlite3_stmt* statement, int column)
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+int bindText(sqlite3_stmt* statement, int index, const std::string& text)
+{
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+} // namespace
+
+StoreFile::StoreFile(std::filesystem::path path) : path(std::move(path))
+{
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(this->path.c_str(), &handle);
+    database.reset(handle);
+    check(result);
+
+    verify();
+    execute("PRAGMA journal_mode = WAL");
+    // With the write-ahead log a commit then survives a kill, yet does not make the frame wait for the disk.
+    execute("PRAGMA synchronous = NORMAL");
+    execute("CREATE TABLE IF NOT EXISTS texts (key TEXT PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID");
+}
+
+void StoreFile::verify()
+{
+    // Closing would otherwise fold the log into a file that may turn out to be damaged.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const Statement verdict = prepare("PRAGMA quick_check(1)");
+    if (!step(verdict) || columnText(verdict.get(), 0) != "ok")
+        check(SQLITE_CORRUPT);
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+std::filesystem::path StoreFile::setAside(const std::filesystem::path& path)
+{
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+        aside = path.string() + ".damaged-" + std::to_string(number);
+
+    for (const char* suffix : {"-wal", "-shm", ""})
+        if (std::filesystem::exists(path.string() + suffix))
+            std::filesystem::rename(path.string() + suffix, aside + suffix);
+    return aside;
+}
+
+StoreFile::Texts StoreFile::readAll()
+{
+    Texts texts;
+    const Statement rows = prepare("SELECT key, text FROM texts");
+    while (step(rows))
+        texts.emplace(columnText(rows.get(), 0), columnText(rows.get(), 1));
+    return texts;
+}
+
+void StoreFile::write(const Texts& texts, const std::unordered_set<std::string>& keys)
+{
+    try
+    {
+        execute("BEGIN IMMEDIATE");
+        const Statement put = prepare("REPLACE INTO texts (key, text) VALUES (?, ?)");
+        for (const std::string& key : keys)
+        {
+            check(bindText(put.get(), 1, key));
+            check(bindText(put.get(), 2, texts.at(key)));
+            step(put);
+        }
+        execute("COMMIT");
+    }
+    catch (const std::runtime_error&)
+    {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+StoreFile::Statement StoreFile::prepare(const char* sql)
+{
+    sqlite3_stmt* handle = nullptr;
+    check(sqlite3_prepare_v2(database.get(), sql, -1, &handle, nullptr));
+    return Statement(handle);
+}
+
+void StoreFile::execute(const char* sql)
+{
+    ++queries;
+    check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+bool StoreFile::step(const Statement& statement)
+{
+    if (!sqlite3_stmt_busy(statement.get()))
+        ++queries;
+    if (sqlite3_step(statement.get()) == SQLITE_ROW)
+        return true;
+    check(sqlite3_reset(statement.get()));
+    return false;
+}
+
+void StoreFile::check(int result) const
+{
+    if (result == SQLITE_OK)
+        return;
+    const std::string message = "Cannot use the saved game " + path.string() + ": " + sqlite3_errstr(result);
+    // The statements are fixed, so a plain SQL error means that the file's header or table is not ours.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw Damaged(message);
+    throw std::runtime_error(message);
+}
+
+void StoreFile::Close::operator()(sqlite3* handle) const
+{
+    sqlite3_close(handle);
+}
+
+void StoreFile::Close::operator()(sqlite3_stmt* handle) const
+{
+    sqlite3_finalize(handle);
+}
+} // namespace engine
