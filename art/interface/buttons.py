@@ -127,8 +127,8 @@ def assets():
     yield from bar_pair("CommonUI/btt_fb_login", 436, 96, BLUE,
                         [text(218, y, "FACEBOOK LOGIN", 40, fill=colour, letter_spacing=1) for y, colour in ((62, BLUE.edge), (59, WHITE))])
 
-    for name, face, glyph in (("add", BLUE, glyphs.plus), ("reduce", BLUE, glyphs.minus)):
-        yield Picture(f"BetLobby/ico_{name}_money@2x.png", stake_button(face, glyph))
+    for name, glyph in (("add", glyphs.plus), ("reduce", glyphs.minus)):
+        yield Picture(f"BetLobby/ico_{name}_money@2x.png", stake_button(BLUE, glyph))
         yield Picture(f"BetLobby/ico_{name}_money_off@2x.png", stake_button(GREY, glyph, lighten(GREY.base, 0.3)))
     yield Picture("CommonUI/settings_on@2x.png", switch(True))
     yield Picture("CommonUI/settings_off@2x.png", switch(False))

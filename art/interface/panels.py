@@ -32,17 +32,22 @@ def small_card(left, top, right, bottom, *inside):
             stroke(outline, linear((0, MIST), (0.3, SLATE), (1, "#3b4a73")), 0.8)]
 
 
+def card_foot(width, top, bottom):
+    """The darker part of a small card, under a gold rule, where the attributes are listed."""
+    rule = linear((0, GOLD.dark, 0.2), (0.5, GOLD.light), (1, GOLD.dark, 0.2), end=(1, 0))
+    return [rect(0, top, width, bottom - top, fill=linear((0, NIGHT, 0.45), (1, NIGHT, 0))), rect(0, top - 0.35, width, 0.7, fill=rule)]
+
+
 def runner_card():
     """Plain below the name, where the team lobby runs its attributes to the bottom edge."""
     width, height = 96, 171
     header = height * 0.25
     return document(width, height, small_card(
         0, 0, width, height,
-        rect(0, header, width, height, fill=linear((0, NIGHT, 0.55), (1, NIGHT, 0.1))),
-        ellipse(width / 2, height * 0.06, width * 0.55, header * 0.7, fill=glow(GOLD.light, 0.2)),
+        ellipse(width / 2, height * 0.06, width * 0.55, header * 0.7, fill=glow("#9db8ff", 0.3)),
         [rect(x, height * 0.07 - 0.3, 26, 0.6, fill=linear((0, GOLD.base, 0), (1, GOLD.base, 0.9), start=(start, 0), end=(1 - start, 0)))
          for x, start in ((width / 2 - 34, 0), (width / 2 + 8, 1))],
-        rect(0, header - 0.35, width, 0.7, fill=linear((0, GOLD.dark, 0.2), (0.5, GOLD.light), (1, GOLD.dark, 0.2), end=(1, 0))),
+        card_foot(width, header, height),
         rect(0, 0, width, 1.8, fill=linear(GOLD.dark, GOLD.light, GOLD.dark, end=(1, 0)))))
 
 
@@ -50,13 +55,11 @@ def offer_card():
     """A market's card. The price starts at the picture's very edge, so its ribbon wraps round the card."""
     width, height, inset = 90, 166, 2.2
     ribbon_width, ribbon_height = width * 0.42, height * 0.112
-    shelf = height * 0.395
     ribbon = [(0, 0), (ribbon_width, 0), (ribbon_width - 5, ribbon_height / 2), (ribbon_width, ribbon_height), (0, ribbon_height)]
     return document(width, height,
                     small_card(inset, inset, width - inset, height,
                                ellipse(width / 2, height * 0.2, width * 0.55, height * 0.24, fill=glow("#9db8ff", 0.4)),
-                               rect(0, shelf, width, height, fill=linear((0, NIGHT, 0.55), (1, NIGHT, 0.1))),
-                               rect(0, shelf - 0.3, width, 0.6, fill=linear((0, GOLD.dark, 0.2), (0.5, GOLD.light), (1, GOLD.dark, 0.2), end=(1, 0)))),
+                               card_foot(width, height * 0.395, height)),
                     polygon(((0, ribbon_height), (inset + 0.4, ribbon_height), (inset + 0.4, ribbon_height + 3)), fill=GOLD.dark),
                     polygon(ribbon, fill=linear(GOLD.shine, GOLD.light, "#fcd05c"), filter=shadow(0.4, 0.8, 0.7)))
 

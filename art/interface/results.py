@@ -2,9 +2,9 @@
 
 from interface import emblems
 from interface.materials import EXPERIENCE, GOLD, NAVY, SILVER, enamel
-from interface.surfaces import FULL_DETAIL, band, panel, well
+from interface.surfaces import FULL_DETAIL, band, panel
 from toolkit.assets import Picture
-from toolkit.palette import BLACK, FROST, INK, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
+from toolkit.palette import BLUE, FROST, INK, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
 from toolkit.svg import (circle, document, glow, linear, path, place, polar, polygon, radial, rect, shadow, stroke, text)
 
 # Each lane's colour, as the race screens write its name, and the colour of its number.
@@ -46,11 +46,11 @@ def outcome_dialog():
     left, right = width * 0.0425, width * 0.9575
     x, y = width * 0.318, height * 0.505
     rays = (polygon(((x, y), polar(130, turn, x, y), polar(130, turn + 9, x, y))) for turn in range(0, 360, 18))
-    sunburst = place(0, 0, rays, fill=radial((0, GOLD.base, 0.3), (1, GOLD.base, 0), centre=(x, y), radius=100, absolute=True))
+    sunburst = place(0, 0, rays, fill=radial((0, "#8fb4ff", 0.45), (1, "#8fb4ff", 0), centre=(x, y), radius=125, absolute=True))
     banner = path("M-68-9H68L62 0L68 9H-68L-62 0Z", fill=linear(NIGHT, INK), stroke=linear(GOLD.light, GOLD.dark), stroke_width=0.7,
                   filter=shadow(0, 1, 1))
     return document(width, height, panel(
-        left, 0, right, height, sunburst, well(width * 0.53, height * 0.16, width * 0.87, height * 0.84),
+        left, 0, right, height, sunburst, circle(x, y, 85, fill=glow(BLUE, 0.55)),
         place(x, y, circle(0, 0, 38, fill=radial(NAVY.base, NIGHT, centre=(0.4, 0.3), radius=0.8), stroke=GOLD.rim(), stroke_width=2,
                            filter=shadow(0.5, 2, 2)),
               emblems.laurel(46, 8, 11, first=214, last=302)),
@@ -68,8 +68,9 @@ def reward_box(accent, emblem=None):
 def results_table(width, height):
     def row(index):
         top = height * (0.35 + 0.11 * index)
-        fill = linear((0, GOLD.base, 0.3), (1, GOLD.base, 0.06), end=(1, 0)) if index == 0 else BLACK
-        return rect(width * 0.03, top, width * 0.94, height * 0.1, rx=3, fill=fill, opacity=1 if index == 0 else 0.22)
+        fill = linear((0, BLUE, 0.55), (1, BLUE, 0.12), end=(1, 0)) if index == 0 else SLATE
+        return rect(width * 0.03, top, width * 0.94, height * 0.1, rx=3, fill=fill, opacity=1 if index == 0 else 0.14,
+ stroke=GOLD.base if index == 0 else None, stroke_width=0.5)
 
     winners_cup = place(width * 0.064, height * 0.4, emblems.cup(GOLD), scale=height * 0.00075)
     return document(width, height, panel(0, 0, width, height, band(width, 0, height * 0.14, rule=GOLD.base), map(row, range(5)), winners_cup))
