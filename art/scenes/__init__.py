@@ -1,0 +1,1 @@
+"""The illustrations: horses, people, the racecourse and the backdrops."""
