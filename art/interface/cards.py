@@ -48,8 +48,9 @@ class Card:
     def titled(self, title_x, title_y, *inside):
         """The finished card, its tab centred on the screen's title."""
         tab_bottom = 2 * self.y(title_y) + 0.6
-        return document(self.width, self.height,
-                        tabbed_panel(self.width, self.height, 2 * self.x(title_x) + tab_bottom * 0.4, tab_bottom, inside))
+        return document(
+            self.width, self.height,
+            tabbed_panel(self.width, self.height, 2 * self.x(title_x) + tab_bottom * 0.4, tab_bottom, inside))
 
 
 def mode_card(visible):
@@ -88,7 +89,8 @@ def stable_card(visible):
 
 def market_card(visible):
     card = Card(visible, 0.9484, 0.72)
-    return card.titled(0.15, 0.833, ellipse(card.width / 2, card.height, card.width * 0.6, card.height * 0.5, fill=glow(BLUE, 0.16)))
+    return card.titled(0.15, 0.833,
+                       ellipse(card.width / 2, card.height, card.width * 0.6, card.height * 0.5, fill=glow(BLUE, 0.16)))
 
 
 def runners_card(visible):
@@ -96,13 +98,14 @@ def runners_card(visible):
     card = Card(visible, 0.9484, 0.72)
     sheen = rect(0, 0, card.width, card.y(0.82), fill=linear((0, WHITE, 0.07), (1, WHITE, 0)))
     shade = rect(0, 0, card.width, card.height, fill="#0a0f1c", opacity=0.45)
-    return document(card.width, card.height, panel(0, 0, card.width, card.height, card.band(0.775, rule=GOLD.base), shade, sheen))
+    return document(card.width, card.height,
+                    panel(0, 0, card.width, card.height, card.band(0.775, rule=GOLD.base), shade, sheen))
 
 
 def assets():
-    for name, draw in (("GameNBetSelect/bg_mode_selection_card", mode_card), ("StageSelect/bg_racing_evnt_card", events_card),
-                       ("RaceHome/h&j_selection_bg", stable_card), ("RaceHome/bg_shope_card", market_card),
-                       ("BetLobby/bet_card_container", runners_card)):
+    for name, draw in (("GameNBetSelect/bg_mode_selection_card", mode_card),
+                       ("StageSelect/bg_racing_evnt_card", events_card), ("RaceHome/h&j_selection_bg", stable_card),
+                       ("RaceHome/bg_shope_card", market_card), ("BetLobby/bet_card_container", runners_card)):
         yield Picture(f"{name}@2x.png", draw(SQUARISH), PIXELS_PER_POINT)
         yield Picture(f"{name}@1x.png", draw(WIDE), PIXELS_PER_POINT)
     yield Picture("StageSelect/bg_betting_evnt_card@2x.png", events_card(BETWEEN), PIXELS_PER_POINT)

@@ -69,13 +69,21 @@ def house(fill):
 
 
 def cart(fill):
-    return [stroke("M-50-38H-36L-21 18H32", fill, 10), _soft("M-30-24H44L35 2H-23Z", fill),
-            circle(-15, 38, 9, fill=fill), circle(26, 38, 9, fill=fill)]
+    return [
+        stroke("M-50-38H-36L-21 18H32", fill, 10),
+        _soft("M-30-24H44L35 2H-23Z", fill),
+        circle(-15, 38, 9, fill=fill),
+        circle(26, 38, 9, fill=fill)
+    ]
 
 
 def podium(fill):
-    return [rect(-15, -6, 30, 48, rx=4, fill=fill), rect(-48, 10, 29, 32, rx=4, fill=fill),
-            rect(19, 20, 29, 22, rx=4, fill=fill), place(0, -34, five_star(fill), scale=0.44)]
+    return [
+        rect(-15, -6, 30, 48, rx=4, fill=fill),
+        rect(-48, 10, 29, 32, rx=4, fill=fill),
+        rect(19, 20, 29, 22, rx=4, fill=fill),
+        place(0, -34, five_star(fill), scale=0.44)
+    ]
 
 
 def person(fill):
@@ -96,12 +104,18 @@ def pennant(fill):
 
 
 def history(fill):
-    return [stroke("M-39-8A40 40 0 1 1-30 27", fill, 11), _soft("M-54-16H-22L-39 6Z", fill, 4),
-            stroke("M2-20V3L18 13", fill, 10)]
+    return [
+        stroke("M-39-8A40 40 0 1 1-30 27", fill, 11),
+        _soft("M-54-16H-22L-39 6Z", fill, 4),
+        stroke("M2-20V3L18 13", fill, 10)
+    ]
 
 
 def share(fill):
-    return [stroke("M28-30L-30 0L28 30", fill, 9), [circle(x, y, 17, fill=fill) for x, y in ((28, -30), (-30, 0), (28, 30))]]
+    return [
+        stroke("M28-30L-30 0L28 30", fill, 9),
+        [circle(x, y, 17, fill=fill) for x, y in ((28, -30), (-30, 0), (28, 30))]
+    ]
 
 
 def horseshoe(fill):
@@ -122,7 +136,7 @@ def chequered_flag(fill):
         return [corner(column, row) for column, row in cells]
 
     border = [(column, 0) for column in range(columns + 1)] + [(column, rows) for column in range(columns, -1, -1)]
-    squares = (polygon(outline(((x, y), (x + 1, y), (x + 1, y + 1), (x, y + 1))), fill=fill)
-               for x in range(columns) for y in range(rows) if (x + y) % 2 == 0)
+    squares = (polygon(outline(((x, y), (x + 1, y), (x + 1, y + 1), (x, y + 1))), fill=fill) for x in range(columns)
+               for y in range(rows) if (x + y) % 2 == 0)
     return group(polygon(outline(border), fill=WHITE, stroke=fill, stroke_width=5, stroke_linejoin="round"), squares,
                  stroke("M-37-44V42", fill, 8))

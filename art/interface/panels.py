@@ -8,69 +8,82 @@ from interface.materials import GOLD
 from interface.surfaces import CORNER, FULL_DETAIL, band, panel, rounded, tabbed_panel, well
 from toolkit.assets import Picture
 from toolkit.palette import BLUE, INK, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
-from toolkit.svg import (circle, clip, document, ellipse, glow, group, linear, path, place, polygon, rect, shadow, stroke)
+from toolkit.svg import (circle, clip, document, ellipse, glow, group, linear, path, place, polygon, rect, shadow,
+                         stroke)
 
 
 def popup(width, height, tab_share, title_height):
     """`title_height` is where the title sits, as a fraction of the height from the bottom."""
-    return document(width, height, tabbed_panel(width, height, width * tab_share, 2 * height * (1 - title_height) + 0.6))
+    return document(width, height, tabbed_panel(width, height, width * tab_share, 2 * height *
+                                                (1 - title_height) + 0.6))
 
 
 def profile_panel():
     """The top right corner is square, for the close tab to hang on."""
     width, height = 303, 166
-    return document(width, height, panel(0, 0, width, height, band(width, 0, height * 0.137, rule=GOLD.base),
-                                         well(width * 0.05, height * 0.335, width * 0.95, height * 0.79),
-                                         corners=(CORNER, 0, CORNER, CORNER)))
+    return document(
+        width, height,
+        panel(0, 0, width, height, band(width, 0, height * 0.137, rule=GOLD.base),
+              well(width * 0.05, height * 0.335, width * 0.95, height * 0.79), corners=(CORNER, 0, CORNER, CORNER)))
 
 
 def small_card(left, top, right, bottom, *inside):
     """A lighter card that stands on a large one."""
     outline = rounded(left + 0.5, top + 0.5, right - 0.5, bottom - 0.5, (5,) * 4)
-    return [path(outline, fill=linear((0, "#3a4c80"), (0.3, "#2a3760"), (1, "#212b4a"))),
-            group(inside, clip_path=clip(path(outline))),
-            stroke(outline, linear((0, MIST), (0.3, SLATE), (1, "#3b4a73")), 0.8)]
+    return [
+        path(outline, fill=linear((0, "#3a4c80"), (0.3, "#2a3760"), (1, "#212b4a"))),
+        group(inside, clip_path=clip(path(outline))),
+        stroke(outline, linear((0, MIST), (0.3, SLATE), (1, "#3b4a73")), 0.8)
+    ]
 
 
 def card_foot(width, top, bottom):
     """The darker part of a small card, under a gold rule, where the attributes are listed."""
     rule = linear((0, GOLD.dark, 0.2), (0.5, GOLD.light), (1, GOLD.dark, 0.2), end=(1, 0))
-    return [rect(0, top, width, bottom - top, fill=linear((0, NIGHT, 0.45), (1, NIGHT, 0))), rect(0, top - 0.35, width, 0.7, fill=rule)]
+    return [
+        rect(0, top, width, bottom - top, fill=linear((0, NIGHT, 0.45), (1, NIGHT, 0))),
+        rect(0, top - 0.35, width, 0.7, fill=rule)
+    ]
 
 
 def runner_card():
     """Plain below the name, where the team lobby runs its attributes to the bottom edge."""
     width, height = 96, 171
     header = height * 0.25
-    return document(width, height, small_card(
-        0, 0, width, height,
-        ellipse(width / 2, height * 0.06, width * 0.55, header * 0.7, fill=glow("#9db8ff", 0.3)),
-        [rect(x, height * 0.07 - 0.3, 26, 0.6, fill=linear((0, GOLD.base, 0), (1, GOLD.base, 0.9), start=(start, 0), end=(1 - start, 0)))
-         for x, start in ((width / 2 - 34, 0), (width / 2 + 8, 1))],
-        card_foot(width, header, height),
-        rect(0, 0, width, 1.8, fill=linear(GOLD.dark, GOLD.light, GOLD.dark, end=(1, 0)))))
+    return document(
+        width, height,
+        small_card(0, 0, width, height,
+                   ellipse(width / 2, height * 0.06, width * 0.55, header * 0.7, fill=glow("#9db8ff", 0.3)), [
+                       rect(x, height * 0.07 - 0.3, 26, 0.6, fill=linear(
+                           (0, GOLD.base, 0), (1, GOLD.base, 0.9), start=(start, 0), end=(1 - start, 0)))
+                       for x, start in ((width / 2 - 34, 0), (width / 2 + 8, 1))
+                   ], card_foot(width, header, height),
+                   rect(0, 0, width, 1.8, fill=linear(GOLD.dark, GOLD.light, GOLD.dark, end=(1, 0)))))
 
 
 def offer_card():
     """A market's card. The price starts at the picture's very edge, so its ribbon wraps round the card."""
     width, height, inset = 90, 166, 2.2
     ribbon_width, ribbon_height = width * 0.42, height * 0.112
-    ribbon = [(0, 0), (ribbon_width, 0), (ribbon_width - 5, ribbon_height / 2), (ribbon_width, ribbon_height), (0, ribbon_height)]
-    return document(width, height,
-                    small_card(inset, inset, width - inset, height,
-                               ellipse(width / 2, height * 0.2, width * 0.55, height * 0.24, fill=glow("#9db8ff", 0.4)),
-                               card_foot(width, height * 0.395, height)),
-                    polygon(((0, ribbon_height), (inset + 0.4, ribbon_height), (inset + 0.4, ribbon_height + 3)), fill=GOLD.dark),
-                    polygon(ribbon, fill=linear(GOLD.shine, GOLD.light, "#fcd05c"), filter=shadow(0.4, 0.8, 0.7)))
+    ribbon = [(0, 0), (ribbon_width, 0), (ribbon_width - 5, ribbon_height / 2), (ribbon_width, ribbon_height),
+              (0, ribbon_height)]
+    return document(
+        width, height,
+        small_card(inset, inset, width - inset, height,
+                   ellipse(width / 2, height * 0.2, width * 0.55, height * 0.24, fill=glow("#9db8ff", 0.4)),
+                   card_foot(width, height * 0.395, height)),
+        polygon(((0, ribbon_height), (inset + 0.4, ribbon_height), (inset + 0.4, ribbon_height + 3)), fill=GOLD.dark),
+        polygon(ribbon, fill=linear(GOLD.shine, GOLD.light, "#fcd05c"), filter=shadow(0.4, 0.8, 0.7)))
 
 
 def shop_frame():
     """Nearly clear inside: the shop lays a second one over the offer to take the touch."""
     width, height = 141, 54
     outline = rounded(0.8, 0.8, width - 0.8, height - 0.8, (6,) * 4)
-    return document(width, height, path(outline, fill=linear((0, "#7f9cf0", 0.11), (1, "#7f9cf0", 0.03))),
-                    stroke(outline, linear(GOLD.light, GOLD.dark), 0.9),
-                    stroke(rounded(3, 3, width - 3, height - 3, (4,) * 4), MIST, 0.35, opacity=0.22, stroke_dasharray="1.6 1.6"))
+    return document(
+        width, height, path(outline, fill=linear((0, "#7f9cf0", 0.11), (1, "#7f9cf0", 0.03))),
+        stroke(outline, linear(GOLD.light, GOLD.dark), 0.9),
+        stroke(rounded(3, 3, width - 3, height - 3, (4,) * 4), MIST, 0.35, opacity=0.22, stroke_dasharray="1.6 1.6"))
 
 
 def tip_strip():
@@ -82,15 +95,23 @@ def tip_strip():
 
 
 def loader_panel():
-    return document(58, 58, rect(1, 1, 56, 56, rx=10, fill=linear((0, NAVY_DARK, 0.94), (1, INK, 0.94)), stroke=GOLD.rim(), stroke_width=1),
-                    circle(29, 26, 26, fill=glow(BLUE, 0.3)))
+    return document(
+        58, 58,
+        rect(1, 1, 56, 56, rx=10, fill=linear((0, NAVY_DARK, 0.94), (1, INK, 0.94)), stroke=GOLD.rim(), stroke_width=1),
+        circle(29, 26, 26, fill=glow(BLUE, 0.3)))
 
 
 def star_rule():
     width, middle = 1520, 11
     fading = linear((0, GOLD.base, 0), (0.25, GOLD.base, 0.7), (1, GOLD.light), end=(1, 0))
-    half = [rect(-width / 2, -1.5, width / 2 - 50, 3, fill=fading), place(-30, 0, emblems.faceted_star(GOLD), scale=0.13)]
-    return document(width, 2 * middle, place(width / 2, middle, half, place(0, 0, half, flip=True), place(0, 0, emblems.faceted_star(GOLD), scale=0.22)))
+    half = [
+        rect(-width / 2, -1.5, width / 2 - 50, 3, fill=fading),
+        place(-30, 0, emblems.faceted_star(GOLD), scale=0.13)
+    ]
+    return document(
+        width, 2 * middle,
+        place(width / 2, middle, half, place(0, 0, half, flip=True), place(0, 0, emblems.faceted_star(GOLD),
+                                                                           scale=0.22)))
 
 
 def tab_glow(colour, opacity):
@@ -99,10 +120,13 @@ def tab_glow(colour, opacity):
 
 
 def assets():
-    for name, drawing in (("CommonUI/popup_small.png", popup(261, 126, 0.5, 0.915)), ("CommonUI/popup_big@2x.png", popup(302, 169, 0.33, 0.939)),
-                          ("CommonUI/bg_user_profile@2x.png", profile_panel()), ("BetLobby/bett_info_card@2x.png", runner_card()),
+    for name, drawing in (("CommonUI/popup_small.png", popup(261, 126, 0.5, 0.915)), ("CommonUI/popup_big@2x.png",
+                                                                                      popup(302, 169, 0.33, 0.939)),
+                          ("CommonUI/bg_user_profile@2x.png", profile_panel()), ("BetLobby/bett_info_card@2x.png",
+                                                                                 runner_card()),
                           ("RaceHome/h&j_shop_item_card@2x.png", offer_card()), ("Shop/border.png", shop_frame()),
-                          ("Splash/tips_bg.png", tip_strip()), ("Splash/splash_screen_loader_bg@2x.png", loader_panel())):
+                          ("Splash/tips_bg.png", tip_strip()), ("Splash/splash_screen_loader_bg@2x.png",
+                                                                loader_panel())):
         yield Picture(name, drawing, FULL_DETAIL)
     yield Picture("CommonUI/bg_status.png", document(436, 68, rect(0, 0, 436, 68, fill=WHITE)))
     yield Picture("StageSelect/border_star_yellow@2x.png", star_rule())

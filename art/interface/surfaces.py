@@ -29,28 +29,37 @@ def panel(left, top, right, bottom, *inside, corners=(CORNER,) * 4):
     """A navy panel in gold trim; whatever is `inside` is cut to its shape and lies under the trim."""
     outline = rounded(left + TRIM, top + TRIM, right - TRIM, bottom - TRIM, corners)
     width, height = right - left, bottom - top
-    fading = define("mask", rect(left, top, width, height, fill=linear((0, WHITE), (0.3, "#555555"), (0.6, "#333333"), (1, WHITE))))
-    return [path(outline, fill=linear((0, PANEL_TOP), (0.3, NAVY_DARK), (1, NIGHT))),
-            group(rect(left, top, width, height, fill=_silks(14), opacity=0.022, mask=fading),
-                  ellipse(left + width * 0.25, top, width * 0.6, height * 0.45, fill=glow("#6f8fe8", 0.14)), inside,
-                  stroke(outline, BLACK, 5, opacity=0.5, filter=blur(2.5)), clip_path=clip(path(outline))),
-            stroke(outline, INK, 2 * TRIM), stroke(outline, linear(GOLD.light, GOLD.base, GOLD.dark, "#a96a14", start=(0.4, 0), end=(0.6, 1)), TRIM)]
+    fading = define(
+        "mask", rect(left, top, width, height, fill=linear((0, WHITE), (0.3, "#555555"), (0.6, "#333333"), (1, WHITE))))
+    return [
+        path(outline, fill=linear((0, PANEL_TOP), (0.3, NAVY_DARK), (1, NIGHT))),
+        group(rect(left, top, width, height, fill=_silks(14), opacity=0.022, mask=fading),
+              ellipse(left + width * 0.25, top, width * 0.6, height * 0.45, fill=glow("#6f8fe8", 0.14)), inside,
+              stroke(outline, BLACK, 5, opacity=0.5, filter=blur(2.5)), clip_path=clip(path(outline))),
+        stroke(outline, INK, 2 * TRIM),
+        stroke(outline, linear(GOLD.light, GOLD.base, GOLD.dark, "#a96a14", start=(0.4, 0), end=(0.6, 1)), TRIM)
+    ]
 
 
 def band(width, top, bottom, rule=SLATE):
     """A header across a panel, with a fine rule under it unless the screen draws its own."""
-    fading_rule = rule and linear((0, rule, 0.25), (0.5, rule, 0.9), (1, rule, 0.25), end=(1, 0))
-    return [rect(0, top, width, bottom - top, fill=linear((0, "#34467c", 0.75), (1, "#1f2a4e", 0.75))),
-            rect(0, bottom, width, 5, fill=linear((0, BLACK, 0.3), (1, BLACK, 0))),
-            rule and rect(0, bottom - 0.35, width, 0.7, fill=fading_rule)]
+    strip = rect(0, top, width, bottom - top, fill=linear((0, "#34467c", 0.75), (1, "#1f2a4e", 0.75)))
+    shade = rect(0, bottom, width, 5, fill=linear((0, BLACK, 0.3), (1, BLACK, 0)))
+    if rule is None:
+        return [strip, shade]
+    fading = linear((0, rule, 0.25), (0.5, rule, 0.9), (1, rule, 0.25), end=(1, 0))
+    return [strip, shade, rect(0, bottom - 0.35, width, 0.7, fill=fading)]
 
 
 def well(left, top, right, bottom, *inside, radius=5):
     """A dark recess in a panel."""
     outline = rounded(left, top, right, bottom, (radius,) * 4)
-    return [path(outline, fill=INK, opacity=0.42),
-            group(inside, rect(left, top, right - left, 5, fill=linear((0, BLACK, 0.35), (1, BLACK, 0))), clip_path=clip(path(outline))),
-            stroke(outline, linear((0, BLACK, 0.5), (0.3, SLATE, 0.22), (1, SLATE, 0.6)), 0.6)]
+    return [
+        path(outline, fill=INK, opacity=0.42),
+        group(inside, rect(left, top, right - left, 5, fill=linear((0, BLACK, 0.35), (1, BLACK, 0))),
+              clip_path=clip(path(outline))),
+        stroke(outline, linear((0, BLACK, 0.5), (0.3, SLATE, 0.22), (1, SLATE, 0.6)), 0.6)
+    ]
 
 
 def title_tab(right, bottom):
@@ -61,13 +70,18 @@ def title_tab(right, bottom):
 
     def flash(offset, width):
         x = right + offset
-        return path(f"M{x} {bottom}l{-slant * 0.62} {-bottom * 0.62}h{width}L{x + width} {bottom}Z", fill=linear(GOLD.light, GOLD.dark),
-                    stroke=GOLD.edge, stroke_width=0.4)
+        return path(f"M{x} {bottom}l{-slant * 0.62} {-bottom * 0.62}h{width}L{x + width} {bottom}Z",
+                    fill=linear(GOLD.light, GOLD.dark), stroke=GOLD.edge, stroke_width=0.4)
 
-    return [rect(TRIM, bottom, right + 10, 4, fill=linear((0, BLACK, 0.4), (1, BLACK, 0))), flash(2.5, 4), flash(9, 2.2),
-            path(outline, fill=linear((0, "#fff6d8"), (0.5, "#ffe9a6"), (1, "#fcd56e")), stroke=GOLD.edge, stroke_width=0.6),
-            stroke(f"M{CORNER} 1.5H{right - slant - 3}", WHITE, 0.7, opacity=0.9),
-            path(f"M{edge} {bottom - 1.2}H{right - 0.8}l0.8 1.2H{edge}Z", fill=GOLD.dark)]
+    return [
+        rect(TRIM, bottom, right + 10, 4, fill=linear((0, BLACK, 0.4), (1, BLACK, 0))),
+        flash(2.5, 4),
+        flash(9, 2.2),
+        path(outline, fill=linear((0, "#fff6d8"), (0.5, "#ffe9a6"), (1, "#fcd56e")), stroke=GOLD.edge,
+             stroke_width=0.6),
+        stroke(f"M{CORNER} 1.5H{right - slant - 3}", WHITE, 0.7, opacity=0.9),
+        path(f"M{edge} {bottom - 1.2}H{right - 0.8}l0.8 1.2H{edge}Z", fill=GOLD.dark)
+    ]
 
 
 def tabbed_panel(width, height, tab_right, tab_bottom, *inside):
