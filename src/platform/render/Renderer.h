@@ -36,6 +36,7 @@ public:
 
     explicit Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> memory = nullptr);
 
+    [[nodiscard]] SDL_Renderer& getSdlRenderer() const { return *renderer; }
     [[nodiscard]] Size getOutputSize() const;
 
     /// The part of the output that shows an area of this shape, in pixels. Black bars fill the rest.
