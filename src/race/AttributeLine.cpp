@@ -1,0 +1,51 @@
+#include "race/AttributeLine.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr Color CAPTION_COLOUR{160, 173, 199};
+constexpr Color VALUE_COLOUR{222, 229, 242};
+constexpr const char* BAR_IMAGE = "CommonUI/bg_status.png";
+constexpr double TEXT_HEIGHT = 0.6;
+constexpr double LEAST_GAP = 2;
+
+/// How far the bar's top edge lies below the middle of the texts, in font sizes: clear of the descenders.
+constexpr double BAR_DROP = 0.72;
+
+} // namespace
+
+AttributeLine::AttributeLine(Attribute attribute, const Attributes& runner, const Style& style)
+    : row(rowOf(attribute)),
+      caption(add<Label>({.anchor = Anchor::LEFT, .at = style.size.at(0, TEXT_HEIGHT), .color = CAPTION_COLOUR},
+                         row.caption(), style.font, style.fontSize)),
+      value(add<Label>({.anchor = Anchor::RIGHT, .at = style.size.at(1, TEXT_HEIGHT), .color = VALUE_COLOUR}, "",
+                       style.font, style.fontSize))
+{
+    setAnchor(Anchor::CENTRE);
+    Node::setSize(style.size);
+    if (row.gauge)
+    {
+        const Vec2 corner = caption.getPosition() - Vec2{0, BAR_DROP * style.fontSize};
+        const Size extent{style.size.width, style.barThickness};
+        add<Sprite>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = BLACK, .opacity = 250},
+                    BAR_IMAGE);
+        bar = &add<ProgressBar>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = row.gauge->colour},
+                                BAR_IMAGE, 0);
+    }
+    show(runner);
+}
+
+void AttributeLine::show(const Attributes& runner)
+{
+    setValue(row.value(runner));
+    if (bar)
+        bar->setPercent(row.gauge->percent(runner));
+}
+
+void AttributeLine::setValue(const std::string& text)
+{
+    value.setText(text);
+    caption.setMaxWidth(getSize().width - value.getSize().width - LEAST_GAP);
+}

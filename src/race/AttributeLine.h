@@ -1,0 +1,35 @@
+#pragma once
+
+/// One attribute of a runner on screen: its caption at the left edge, its value at the right edge and, if it is a
+/// number, its bar from edge to edge below them. Anchored at its centre.
+
+#include "platform/scene/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "race/AttributeRows.h"
+
+class AttributeLine : public engine::Node
+{
+public:
+    struct Style
+    {
+        engine::Size size;
+        const char* font;
+        double fontSize;
+        double barThickness;
+    };
+
+    AttributeLine(Attribute attribute, const Attributes& runner, const Style& style);
+
+    /// Brings the value and the bar up to date.
+    void show(const Attributes& runner);
+
+    /// For a screen that words a row in its own way.
+    void setCaption(const std::string& text) { caption.setText(text); }
+    void setValue(const std::string& text);
+
+private:
+    const AttributeRow& row;
+    engine::Label& caption;
+    engine::Label& value;
+    engine::ProgressBar* bar = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "race/RaceTimeline.h"
+
+#include "data/FinishingOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+/// The shares of the course at which the first two legs end.
+constexpr double FIRST_CHECKPOINT = 0.34;
+constexpr double SECOND_CHECKPOINT = 0.67;
+
+constexpr double CHEER_DELAY = 0.5;
+
+} // namespace
+
+RaceTimeline::RaceTimeline(Runners field) : runners(std::move(field))
+{
+    for (const int lane : Utils::finishingOrder(runners))
+        if (runners[lane].hasHorse())
+            order.push_back(lane);
+}
+
+double RaceTimeline::progress(int lane, double moment) const
+{
+    const Horse& runner = runners[lane];
+    const double running = std::max(0.0, moment - OFF);
+    const double twoLegs = runner.firstLegTime + runner.secondLegTime;
+    if (running >= runner.raceTime)
+        return 1;
+    if (running >= twoLegs)
+        return std::lerp(SECOND_CHECKPOINT, 1, (running - twoLegs) / (runner.raceTime - twoLegs));
+    if (running >= runner.firstLegTime)
+        return std::lerp(FIRST_CHECKPOINT, SECOND_CHECKPOINT, (running - runner.firstLegTime) / runner.secondLegTime);
+    return FIRST_CHECKPOINT * running / runner.firstLegTime;
+}
+
+int RaceTimeline::finishedBy(double moment) const
+{
+    const auto stillRunning = [&](int lane) { return moment - OFF < runners[lane].raceTime; };
+    return static_cast<int>(std::ranges::find_if(order, stillRunning) - order.begin());
+}
+
+double RaceTimeline::cheerMoment() const
+{
+    const Horse& leader = runners[Utils::winningLane(runners)];
+    return OFF + leader.firstLegTime + leader.secondLegTime + CHEER_DELAY;
+}

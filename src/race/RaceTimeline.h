@@ -1,0 +1,34 @@
+#pragma once
+
+/// Where the runners of a race are at any moment, from their leg times alone. Nothing depends on the frame rate, so a
+/// replay is the same race. Moments are seconds since the race screen was shown.
+
+#include "data/Horse.h"
+
+#include <vector>
+
+class RaceTimeline
+{
+public:
+    static constexpr double BELL = 7.9;
+    static constexpr double OFF = 8.5;
+
+    /// Lanes without a horse don't run.
+    explicit RaceTimeline(Runners runners);
+
+    /// The lanes that run, from the winner to the last.
+    [[nodiscard]] const std::vector<int>& getOrder() const { return order; }
+
+    /// The share of the course that a lane has covered.
+    [[nodiscard]] double progress(int lane, double moment) const;
+
+    /// How many have finished: always the first ones of `getOrder`.
+    [[nodiscard]] int finishedBy(double moment) const;
+
+    /// Just after the leader has entered its last leg.
+    [[nodiscard]] double cheerMoment() const;
+
+private:
+    Runners runners;
+    std::vector<int> order;
+};
