@@ -21,6 +21,7 @@ struct HttpRequest
     std::string body;
     std::string tag; ///< The sender's own mark; it is not sent.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(20);
+    bool followsRedirects = false;
 };
 
 /// How a request ended.

@@ -9,6 +9,7 @@ namespace engine
 namespace
 {
 constexpr long CONNECT_LIMIT_SECONDS = 10;
+constexpr long MAX_REDIRECTS = 10;
 constexpr int LONGEST_WAIT_MILLISECONDS = 1000;
 
 struct Cleanup
@@ -40,6 +41,8 @@ void configure(CURL* easy, const HttpRequest& request)
 {
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followsRedirects ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, CONNECT_LIMIT_SECONDS);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

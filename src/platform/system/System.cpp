@@ -36,6 +36,7 @@ struct System::Services
     Scheduler scheduler;
     NetworkActivity networkActivity;
     HttpClient http;
+    std::vector<std::function<void()>> releases;
 };
 
 namespace
@@ -63,6 +64,8 @@ System::System(const SystemOptions& options)
 
 System::~System()
 {
+    for (const auto& release : services->releases)
+        release();
     services.reset();
     livingServices = nullptr;
 }
@@ -92,6 +95,11 @@ void System::endFrame()
 void System::passTime(double seconds)
 {
     services->clock.advance(seconds);
+}
+
+void System::atShutdown(std::function<void()> release)
+{
+    services->releases.push_back(std::move(release));
 }
 
 Audio& audio()

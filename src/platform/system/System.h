@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,9 @@ public:
 
     /// Advances virtual time alone, as while the game is in the background.
     void passTime(double seconds);
+
+    /// For a process-wide object that must not outlive this launch: `release` runs before the services go.
+    void atShutdown(std::function<void()> release);
 
     struct Services;
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "multiplayer/Socket.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace RoomService
+{
+
+enum LinkStatus : int
+{
+    LINK_CLOSED,
+    LINK_OPENING,
+    LINK_OPEN,
+    LINK_LOOKUP_FAILED
+};
+
+/// Where to connect and what to say first.
+struct ConnectionPlan
+{
+    /// Empty to ask `lookupUrl` for it.
+    std::string serverAddress;
+    std::string lookupUrl;
+    std::string authRequest;
+};
+
+/// One attempt to reach the service, made on a thread of its own: the lookup, the connect and the first write. Its
+/// outcome is handed over by one atomic status. Destroying the worker breaks the attempt off.
+class ConnectionWorker
+{
+public:
+    explicit ConnectionWorker(ConnectionPlan plan);
+
+    LinkStatus linkStatus() const { return status.load(std::memory_order_acquire); }
+
+    /// These are the worker's own while the status is LINK_OPENING. There is a socket only with LINK_OPEN.
+    const std::string& serverAddress() const { return plan.serverAddress; }
+    std::unique_ptr<Utility::Socket>& socket() { return connection; }
+
+private:
+    LinkStatus threadConnect(const std::stop_token& stop);
+    bool lookup(const std::stop_token& stop);
+
+    ConnectionPlan plan;
+    std::unique_ptr<Utility::Socket> connection;
+    std::atomic<LinkStatus> status = LINK_OPENING;
+    std::jthread thread;
+};
+
+} // namespace RoomService
