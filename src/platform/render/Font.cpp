@@ -1,100 +1,73 @@
 #include "platform/render/Font.h"
 
-#include "platform/render/Sdl.h"
+#include "platform/render/Utf8.h"
 #include "platform/system/Files.h"
-
-#include <SDL_ttf.h>
 
 #include <cmath>
 #include <sstream>
-#include <utility>
 
 namespace engine
 {
 namespace
 {
 
-/// Text is measured at a size where rounding to pixels no longer matters.
-constexpr int RULER_EM = 512;
-constexpr std::size_t MOST_KNOWN_WIDTHS = 2048;
-constexpr Bitmap::Pixel CLEAR_WHITE{255, 255, 255, 0};
+/// Glyphs are kept this many times too wide, so that each can be set down a fraction of a pixel along.
+constexpr int SAMPLES_PER_PIXEL = 3;
 
-/// Copies the coverage of a rendered line into a bitmap that has room for it.
-void stamp(const SDL_Surface& line, Bitmap& onto, int left, int top)
+/// The caches start afresh at these sizes, and a bitmap is cut off at this many pixels a side.
+constexpr std::size_t MOST_ADVANCES = 16384;
+constexpr std::size_t MOST_GLYPH_BYTES = 4 << 20;
+constexpr double LARGEST_SIDE = 4096;
+
+int nearest(double value)
 {
-    const auto* coverage = static_cast<const std::uint8_t*>(line.pixels);
-    for (int y = 0; y < line.h; ++y, coverage += line.pitch)
+    return static_cast<int>(std::lround(value));
+}
+
+/// Calls `visit` with each character of a line and the one after it, or 0 after the last.
+template <typename Visit>
+void forEachCharacter(std::string_view line, Visit visit)
+{
+    const auto take = [&] { return line.empty() ? 0 : std::max(takeCharacter(line), U' '); };
+    for (char32_t character = take(), next = 0; character != 0; character = next)
     {
-        Bitmap::Pixel* row = &onto.at(left, top + y);
-        for (int x = 0; x < line.w; ++x)
-            row[x].alpha = std::max(row[x].alpha, coverage[x]);
+        next = take();
+        visit(character, next);
+    }
+}
+
+/// Adds a glyph to a bitmap's alpha; `pen` counts samples, `baseline` pixels.
+void stamp(const Glyph& glyph, Bitmap& onto, int pen, int baseline)
+{
+    const int left = pen + glyph.left;
+    const int top = baseline - glyph.top;
+    const int firstColumn = std::max(0, -left);
+    const int endColumn = std::min(glyph.width, onto.getWidth() * SAMPLES_PER_PIXEL - left);
+    for (int y = std::max(0, -top); y < std::min(glyph.height, onto.getHeight() - top); ++y)
+    {
+        const std::uint8_t* samples = glyph.coverage.data() + static_cast<std::ptrdiff_t>(y) * glyph.width;
+        Bitmap::Pixel* row = &onto.at(0, top + y);
+        for (int x = firstColumn; x < endColumn; ++x)
+        {
+            std::uint8_t& alpha = row[(left + x) / SAMPLES_PER_PIXEL].alpha;
+            alpha = static_cast<std::uint8_t>(std::min(255, alpha + (samples[x] + 1) / SAMPLES_PER_PIXEL));
+        }
     }
 }
 
 } // namespace
 
-/// The font file, opened at one size at a time.
-class Font::Face
+Font::Font(const std::string& name) : face(files().resolve(name))
 {
-public:
-    Face(const std::filesystem::path& file, int hinting)
-    {
-        TTF_Init();
-        font = TTF_OpenFont(file.c_str(), RULER_EM);
-        if (font)
-            TTF_SetFontHinting(font, hinting);
-    }
-
-    ~Face()
-    {
-        TTF_CloseFont(font);
-        TTF_Quit();
-    }
-
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
-
-    [[nodiscard]] TTF_Font* get() const { return font; }
-
-    /// Point sizes are whole numbers, so the resolution carries the size, in eighths of a pixel.
-    void setEm(Vec2 pixels)
-    {
-        constexpr int POINTS = 9;
-        constexpr double DPI_PER_PIXEL = 72.0 / POINTS;
-        const auto dpi = [](double em) { return static_cast<unsigned>(std::max(1.0, std::round(em * DPI_PER_PIXEL))); };
-        if (std::exchange(em, pixels) != pixels)
-            TTF_SetFontSizeDPI(font, POINTS, dpi(pixels.x), dpi(pixels.y));
-    }
-
-private:
-    TTF_Font* font = nullptr;
-    Vec2 em;
-};
-
-Font::Font(const std::string& name)
-    : ruler(std::make_unique<Face>(files().resolve(name), TTF_HINTING_NONE)),
-      pen(std::make_unique<Face>(files().resolve(name), TTF_HINTING_LIGHT_SUBPIXEL))
-{
-    if (!ruler->get())
-    {
+    if (!face.isOpen())
         files().reportMissing(name);
-        return;
-    }
-    lineHeight = static_cast<double>(TTF_FontHeight(ruler->get())) / RULER_EM;
-    ascent = static_cast<double>(TTF_FontAscent(ruler->get())) / RULER_EM;
 }
 
-Font::~Font() = default;
-
-double Font::widthOf(const std::string& line)
+double Font::widthOf(std::string_view line)
 {
-    if (knownWidths.size() >= MOST_KNOWN_WIDTHS)
-        knownWidths.clear();
-    const auto [known, isNew] = knownWidths.try_emplace(line, 0);
-    int pixels = 0;
-    if (isNew && ruler->get() && TTF_SizeUTF8(ruler->get(), line.c_str(), &pixels, nullptr) == 0)
-        known->second = static_cast<double>(pixels) / RULER_EM;
-    return known->second;
+    double width = 0;
+    forEachCharacter(line, [&](char32_t character, char32_t next) { width += advanceOf(character, next); });
+    return width;
 }
 
 std::vector<std::string> Font::breakLines(const std::string& text, double width)
@@ -121,31 +94,62 @@ std::vector<std::string> Font::breakLines(const std::string& text, double width)
 
 Font::Rendering Font::render(const std::vector<std::string>& lines, Vec2 em, Align align)
 {
-    if (!pen->get())
-        return {};
-    pen->setEm(em);
+    double widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, widthOf(line));
 
-    const auto topOf = [&](std::size_t line)
-    { return static_cast<int>(std::lround(static_cast<double>(line) * lineHeight * em.y)); };
-    std::vector<SdlPtr<SDL_Surface>> rendered;
-    int width = 0;
-    int height = 0;
+    // Ink may overhang the pen's path a little, as a "j" does on the left.
+    const int margin = 1 + nearest(em.x / 6);
+    const double height = static_cast<double>(lines.size()) * getLineHeight() * em.y;
+    Rendering rendering{Bitmap(nearest(std::min(widest * em.x + 2 * margin, LARGEST_SIDE)),
+                               nearest(std::min(height + 1, LARGEST_SIDE)), {255, 255, 255, 0}),
+                        {static_cast<double>(margin), std::round(getAscent() * em.y)}};
+
+    double baseline = rendering.start.y;
     for (const std::string& line : lines)
     {
-        // A shaded rendering is one byte a pixel, and that byte is the coverage.
-        rendered.emplace_back(TTF_RenderUTF8_Shaded(pen->get(), line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
-        if (const SDL_Surface* surface = rendered.back().get())
-        {
-            width = std::max(width, surface->w);
-            height = std::max(height, topOf(rendered.size() - 1) + surface->h);
-        }
+        double pen = margin + (widest - widthOf(line)) * leadingShare(align) * em.x;
+        forEachCharacter(line,
+                         [&](char32_t character, char32_t next)
+                         {
+                             if (pen < LARGEST_SIDE && baseline < LARGEST_SIDE)
+                                 stamp(glyphOf(character, em), rendering.bitmap, nearest(pen * SAMPLES_PER_PIXEL),
+                                       nearest(baseline));
+                             pen += advanceOf(character, next) * em.x;
+                         });
+        baseline += getLineHeight() * em.y;
     }
-
-    Rendering rendering{Bitmap(width, height, CLEAR_WHITE), TTF_FontAscent(pen->get())};
-    for (std::size_t i = 0; i < rendered.size(); ++i)
-        if (const SDL_Surface* line = rendered[i].get(); line && line->w > 0)
-            stamp(*line, rendering.bitmap, static_cast<int>((width - line->w) * leadingShare(align)), topOf(i));
     return rendering;
+}
+
+double Font::advanceOf(char32_t character, char32_t next)
+{
+    if (advances.size() >= MOST_ADVANCES)
+        advances.clear();
+    const auto [known, isNew] = advances.try_emplace(std::uint64_t{character} << 32 | next);
+    if (isNew)
+        known->second = face.advanceOf(character, next);
+    return known->second;
+}
+
+const Glyph& Font::glyphOf(char32_t character, Vec2 em)
+{
+    if (glyphBytes >= MOST_GLYPH_BYTES)
+    {
+        glyphs.clear();
+        glyphBytes = 0;
+    }
+    // Sizes within a quarter of a pixel share their glyphs.
+    constexpr double STEPS = 4;
+    const int across = nearest(em.x * STEPS);
+    const int up = nearest(em.y * STEPS);
+    const auto [known, isNew] = glyphs.try_emplace({across, up, character});
+    if (isNew)
+    {
+        known->second = face.rasterise(character, {across / STEPS * SAMPLES_PER_PIXEL, up / STEPS});
+        glyphBytes += sizeof(Glyph) + known->second.coverage.size();
+    }
+    return known->second;
 }
 
 } // namespace engine

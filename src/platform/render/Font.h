@@ -4,8 +4,9 @@
 /// only `render` deals in pixels. A missing font measures zero and draws nothing.
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/FontFace.h"
 
-#include <memory>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -29,16 +30,13 @@ class Font
 {
 public:
     explicit Font(const std::string& name);
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
 
-    [[nodiscard]] double getLineHeight() const { return lineHeight; }
+    [[nodiscard]] double getLineHeight() const { return face.getLineHeight(); }
 
     /// From the top of a line down to its baseline.
-    [[nodiscard]] double getAscent() const { return ascent; }
+    [[nodiscard]] double getAscent() const { return face.getAscent(); }
 
-    [[nodiscard]] double widthOf(const std::string& line);
+    [[nodiscard]] double widthOf(std::string_view line);
 
     /// Splits at line breaks and, with a `width` above zero, between the words of a line that is wider.
     [[nodiscard]] std::vector<std::string> breakLines(const std::string& text, double width);
@@ -47,21 +45,21 @@ public:
     {
         /// White; the text is in its alpha.
         Bitmap bitmap;
-        /// The first line's baseline, in pixels from the top.
-        int baseline = 0;
+        /// Where the widest line begins and the first baseline lies, in pixels from the top left corner.
+        Vec2 start;
     };
 
     /// Draws the lines with an em of this many pixels across and up.
     [[nodiscard]] Rendering render(const std::vector<std::string>& lines, Vec2 em, Align align);
 
 private:
-    class Face;
+    [[nodiscard]] double advanceOf(char32_t character, char32_t next);
+    [[nodiscard]] const Glyph& glyphOf(char32_t character, Vec2 em);
 
-    std::unique_ptr<Face> ruler;
-    std::unique_ptr<Face> pen;
-    double lineHeight = 0;
-    double ascent = 0;
-    std::unordered_map<std::string, double> knownWidths;
+    FontFace face;
+    std::unordered_map<std::uint64_t, double> advances;
+    std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
+    std::size_t glyphBytes = 0;
 };
 
 } // namespace engine

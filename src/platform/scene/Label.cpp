@@ -11,7 +11,7 @@ namespace engine
 struct Label::Raster
 {
     Texture texture;
-    int baseline = 0;
+    Vec2 start;
     /// The size of an em that it was made for, in pixels.
     Vec2 em;
 };
@@ -59,9 +59,11 @@ void Label::draw(Renderer& renderer, const Appearance& appearance)
     const Vec2 em = appearance.scale * fittedFontSize;
     const Vec2 pointsPerTexel{std::abs(em.x) / raster->em.x, std::abs(em.y) / raster->em.y};
     const Size extent = raster->texture.getSize().part(pointsPerTexel.x, pointsPerTexel.y);
-    const double baseline = appearance.box.top() - font.getAscent() * std::abs(em.y);
-    const Vec2 corner{appearance.box.left() + (appearance.box.width() - extent.width) * leadingShare(alignment),
-                      baseline + raster->baseline * pointsPerTexel.y - extent.height};
+    const double spareWidth = appearance.box.width() - textWidth * std::abs(appearance.scale.x);
+    const Vec2 start =
+        appearance.box.at(0, 1) + Vec2{spareWidth * leadingShare(alignment), -font.getAscent() * std::abs(em.y)};
+    const Vec2 corner =
+        start + Vec2{-raster->start.x * pointsPerTexel.x, raster->start.y * pointsPerTexel.y - extent.height};
 
     const auto drawAt = [&](Vec2 point, Tint colour)
     {
@@ -83,7 +85,8 @@ void Label::layOutText()
 
     fittedFontSize = maxWidth > 0 && widest * fontSize > maxWidth ? maxWidth / widest : fontSize;
     const double height = static_cast<double>(lines.size()) * font.getLineHeight() * fittedFontSize;
-    Node::setSize({std::max(wrapWidth, widest * fittedFontSize), height});
+    textWidth = widest * fittedFontSize;
+    Node::setSize({std::max(wrapWidth, textWidth), height});
     raster.reset();
 }
 
@@ -103,7 +106,7 @@ void Label::rasterise(const Appearance& appearance, Vec2 pixelsPerPoint)
         return;
 
     Font::Rendering rendering = font.render(lines, em, alignment);
-    raster = std::make_unique<Raster>(Raster{Texture(std::move(rendering.bitmap)), rendering.baseline, em});
+    raster = std::make_unique<Raster>(Raster{Texture(std::move(rendering.bitmap)), rendering.start, em});
     ++rasterCount;
 }
 

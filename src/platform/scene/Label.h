@@ -53,6 +53,7 @@ private:
 
     std::vector<std::string> lines;
     double fittedFontSize = 0;
+    double textWidth = 0;
     std::unique_ptr<Raster> raster;
     int rasterCount = 0;
 };

@@ -1,9 +1,8 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/actions/Actions.h"
+#include "platform/render/Utf8.h"
 #include "platform/scene/ColorLayer.h"
-
-#include <bit>
 
 namespace engine
 {
@@ -13,21 +12,9 @@ namespace
 constexpr double CARET_WIDTH = 0.07;
 constexpr double BLINK_SECONDS = 0.5;
 
-bool continuesCharacter(char byte)
+bool isPrintable(char32_t character)
 {
-    return std::countl_one(static_cast<unsigned char>(byte)) == 1;
-}
-
-/// The length in bytes of the printable character that `text` starts with, or 0 if it starts with none.
-std::size_t printableLength(std::string_view text)
-{
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto length = static_cast<std::size_t>(std::countl_one(first));
-    if (length == 0)
-        return first >= ' ' && first <= '~' ? 1 : 0;
-    const bool isWhole = length >= 2 && length <= 4 && length <= text.size() &&
-                         std::ranges::all_of(text.substr(1, length - 1), continuesCharacter);
-    return isWhole ? length : 0;
+    return character >= U' ' && character != U'\x7F' && character != REPLACEMENT_CHARACTER;
 }
 
 } // namespace
@@ -53,10 +40,12 @@ bool TextField::onTextTyped(const std::string& text)
     std::size_t characters = typed.size() - static_cast<std::size_t>(std::ranges::count_if(typed, continuesCharacter));
     for (std::string_view rest = text; !rest.empty() && characters < maxLength;)
     {
-        const std::size_t length = printableLength(rest);
-        typed += rest.substr(0, length);
-        characters += length > 0 ? 1 : 0;
-        rest.remove_prefix(std::max<std::size_t>(length, 1));
+        const std::string_view from = rest;
+        if (isPrintable(takeCharacter(rest)))
+        {
+            typed += from.substr(0, from.size() - rest.size());
+            ++characters;
+        }
     }
     show(typed);
     return true;
