@@ -39,7 +39,7 @@ public:
             if (const auto* sprite = dynamic_cast<const Sprite*>(appearance.node))
                 add(textureOf(*sprite, pixels.size), filledPart(*sprite, pixels), appearance.tint);
             else if (dynamic_cast<const Label*>(appearance.node))
-                add(standInForText(pixels.size), pixels, appearance.tint);
+                add(standInForText(*appearance.node, pixels.size), pixels, appearance.tint);
         }
     }
 
@@ -86,12 +86,13 @@ private:
         return texture ? texture->upload(sdl) : nullptr;
     }
 
-    SDL_Texture* standInForText(Size pixels)
+    /// Each text gets a texture of its own, as it would with SDL_ttf.
+    SDL_Texture* standInForText(const Node& label, Size pixels)
     {
-        const std::pair size{whole(pixels.width), whole(pixels.height)};
-        auto text = texts.find(size);
+        const std::tuple key{&label, whole(pixels.width), whole(pixels.height)};
+        auto text = texts.find(key);
         if (text == texts.end())
-            text = texts.emplace(size, Bitmap(size.first, size.second, {255, 255, 255, 64})).first;
+            text = texts.emplace(key, Bitmap(whole(pixels.width), whole(pixels.height), {255, 255, 255, 64})).first;
         SDL_Texture* texture = text->second.upload(sdl);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return texture;
@@ -104,7 +105,7 @@ private:
     }
 
     SDL_Renderer& sdl = director().getRenderer().getSdlRenderer();
-    std::map<std::pair<int, int>, Texture> texts;
+    std::map<std::tuple<const Node*, int, int>, Texture> texts;
     std::vector<BareQuad> quads;
 };
 
