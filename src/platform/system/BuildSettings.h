@@ -26,6 +26,6 @@ struct BuildSettings
 
 BuildSettings& buildSettings();
 
-/// The version of this build, such as "1.0.0".
+/// The version of this build, such as "1.16".
 std::string_view buildVersion();
 } // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine
 {
+class Clock;
 class NetworkActivity;
 
 /// Performs HTTP requests in the background and hands their replies to the main thread. Each request has a thread
@@ -17,7 +18,7 @@ class HttpClient
 public:
     using Completion = std::function<void(const HttpResponse&)>;
 
-    explicit HttpClient(NetworkActivity& activity);
+    HttpClient(NetworkActivity& activity, const Clock& clock);
     ~HttpClient();
 
     /// `completion` runs once, from a later deliver(), whether or not a reply came. It may be empty.
@@ -30,6 +31,7 @@ private:
     struct Job;
 
     NetworkActivity& activity;
+    const Clock& clock;
     std::list<std::unique_ptr<Job>> jobs;
 };
 

@@ -71,7 +71,7 @@ CURLcode perform(CURL* easy, const std::stop_token& stop)
 
     int queued = 0;
     const CURLMsg* outcome = curl_multi_info_read(multi.get(), &queued);
-    const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+    const CURLcode result = outcome ? outcome->data.result : CURLE_OPERATION_TIMEDOUT;
     curl_multi_remove_handle(multi.get(), easy);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "platform/system/System.h"
 
+#include "platform/host/FacebookPlugin.h"
+#include "platform/host/Phone.h"
 #include "platform/system/Audio.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
@@ -18,15 +20,18 @@ namespace engine
 struct System::Services
 {
     Services(System& owner, const SystemOptions& options)
-        : owner(owner), settings(options.settings), clock(options.virtualUtcStart), store(options.dataDirectory),
+        : owner(owner), phone(options.phone), facebook(options.facebook), settings(options.settings),
+          clock(options.virtualUtcStart), store(options.dataDirectory),
           files(options.resourceDirectory.empty() ? Files::programResources() : options.resourceDirectory),
-          audio(files, options.isSilent), http(networkActivity)
+          audio(files, options.isSilent), http(networkActivity, clock)
     {
         if (options.seed)
             seededNumbers.emplace(*options.seed);
     }
 
     System& owner;
+    Phone* phone;
+    FacebookPlugin* facebook;
     BuildSettings settings;
     Clock clock;
     std::optional<std::mt19937> seededNumbers;
@@ -43,14 +48,20 @@ namespace
 {
 System::Services* livingServices = nullptr;
 
-System::Services& living()
+template <typename Service>
+Service& required(Service* service, const char* name)
 {
-    if (!livingServices)
+    if (!service)
     {
-        log("A system service was used while no engine::System exists.");
+        log(std::string("The host has not provided ") + name);
         std::abort();
     }
-    return *livingServices;
+    return *service;
+}
+
+System::Services& living()
+{
+    return required(livingServices, "an engine::System");
 }
 } // namespace
 
@@ -100,6 +111,16 @@ void System::passTime(double seconds)
 void System::atShutdown(std::function<void()> release)
 {
     services->releases.push_back(std::move(release));
+}
+
+Phone& phone()
+{
+    return required(living().phone, "an engine::Phone");
+}
+
+FacebookPlugin& facebook()
+{
+    return required(living().facebook, "an engine::FacebookPlugin");
 }
 
 Audio& audio()

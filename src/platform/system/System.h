@@ -10,6 +10,9 @@
 
 namespace engine
 {
+class FacebookPlugin;
+class Phone;
+
 struct SystemOptions
 {
     std::filesystem::path dataDirectory;
@@ -21,6 +24,9 @@ struct SystemOptions
     /// Makes time virtual: it starts here (seconds since 1970, UTC) and moves only with the frames.
     std::optional<std::int64_t> virtualUtcStart;
     bool isSilent = false;
+    /// The host's own services, which must outlive the System.
+    Phone* phone = nullptr;
+    FacebookPlugin* facebook = nullptr;
 };
 
 /// Owns what the game needs of the operating system: the store, files, timers, HTTP, audio, clocks and random
