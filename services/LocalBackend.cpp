@@ -1,0 +1,167 @@
+#include "services/LocalBackend.h"
+
+#include "data/GameConstants.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <rapidjson/document.h>
+
+#include <charconv>
+#include <optional>
+
+namespace services
+{
+namespace
+{
+using Request = HttpServer::Request;
+/// The members that follow a true "status", each with its comma; nothing for a refusal.
+using Answer = std::optional<std::string>;
+
+constexpr const char* API_PATH = "/api/";
+constexpr const char* REFUSAL = R"({"status":false})";
+constexpr int HTTP_UNAUTHORIZED = 401;
+constexpr int HTTP_NOT_FOUND = 404;
+constexpr int HTTP_SERVER_ERROR = 500;
+constexpr int LONGEST_BOARD = 100;
+
+/// The profile that a request carries, if it is that of the request's user and can be ranked.
+std::optional<PlayerTable::Profile> profileOf(const Request& request)
+{
+    const std::string userId = request.field("userid");
+    const std::string json = request.field("jsondata");
+    // The text goes into replies as it stands, so all of it must be JSON, and the parser would stop at a NUL.
+    if (userId.empty() || json.find('\0') != std::string::npos)
+        return std::nullopt;
+
+    rapidjson::Document profile;
+    profile.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(json.c_str());
+    if (profile.HasParseError() || !profile.IsObject())
+        return std::nullopt;
+    if (!profile.HasMember("UserID") || !profile.HasMember("CountryCode") || !profile.HasMember("Trophy"))
+        return std::nullopt;
+    if (profile["UserID"] != userId || !profile["CountryCode"].IsString() || !profile["Trophy"].IsInt())
+        return std::nullopt;
+    return PlayerTable::Profile{userId, profile["CountryCode"].GetString(), profile["Trophy"].GetInt(), json};
+}
+
+std::optional<int> limitOf(const Request& request)
+{
+    const std::string text = request.field("limit");
+    int limit = 0;
+    const char* end = std::from_chars(text.data(), text.data() + text.size(), limit).ptr;
+    if (end != text.data() + text.size() || limit < 1)
+        return std::nullopt;
+    return std::min(limit, LONGEST_BOARD);
+}
+
+Answer rowsOf(PlayerTable::Board board)
+{
+    for (std::string& profile : board)
+        profile = fmt::format(R"({{"data":{}}})", profile);
+    return fmt::format(R"(,"jsondataarray":[{}])", fmt::join(board, ","));
+}
+
+Answer checkServer(PlayerTable& /*players*/, const Request& /*request*/)
+{
+    return "";
+}
+
+Answer recentVersion(PlayerTable& /*players*/, const Request& /*request*/)
+{
+    return fmt::format(R"(,"version":"{}")", GameConstants::APP_VERSION);
+}
+
+Answer createUser(PlayerTable& players, const Request& request)
+{
+    if (request.field("username").empty())
+        return std::nullopt;
+    return fmt::format(R"(,"userid":"{}")", players.createUser());
+}
+
+Answer saveUser(PlayerTable& players, const Request& request)
+{
+    const auto profile = profileOf(request);
+    if (!profile)
+        return std::nullopt;
+    players.save(*profile);
+    return "";
+}
+
+Answer linkFacebook(PlayerTable& players, const Request& request)
+{
+    const auto profile = profileOf(request);
+    const std::string facebookId = request.field("facebookid");
+    if (!profile || facebookId.empty())
+        return std::nullopt;
+    return R"(,"jsondata":)" + players.link(*profile, facebookId);
+}
+
+Answer globalBoard(PlayerTable& players, const Request& request)
+{
+    const auto limit = limitOf(request);
+    return limit ? rowsOf(players.topPlayers(*limit)) : std::nullopt;
+}
+
+Answer countryBoard(PlayerTable& players, const Request& request)
+{
+    const auto limit = limitOf(request);
+    return limit ? rowsOf(players.topPlayersOf(request.field("countrycode"), *limit)) : std::nullopt;
+}
+
+Answer friendsBoard(PlayerTable& players, const Request& request)
+{
+    std::vector<std::string> facebookIds;
+    for (const auto& [name, value] : request.fields)
+        if (name.starts_with("facebookids["))
+            facebookIds.push_back(value);
+    return rowsOf(players.playersLinkedTo(facebookIds));
+}
+
+constexpr std::pair<const char*, Answer (*)(PlayerTable&, const Request&)> OPERATIONS[]{
+    {"CheckServerIsOn", checkServer},       {"GetRecentVersion2", recentVersion},
+    {"CreateNewUser", createUser},          {"SaveUserData", saveUser},
+    {"LinkFaceBookWithUser", linkFacebook}, {"GetTopGlobalPlayers", globalBoard},
+    {"GetTopCountryPalyers", countryBoard}, {"GetTopFacebookFriends", friendsBoard},
+};
+} // namespace
+
+LocalBackend::LocalBackend(const std::filesystem::path& dataDirectory, const std::string& token)
+    : authorization("Bearer " + token), players(dataDirectory / "backend.sqlite"),
+      server([this](const Request& request) { return answer(request); })
+{
+}
+
+std::string LocalBackend::baseUrl() const
+{
+    return server.url() + API_PATH;
+}
+
+HttpServer::Reply LocalBackend::answer(const Request& request)
+{
+    if (!isAuthorised(request))
+        return {HTTP_UNAUTHORIZED, REFUSAL};
+
+    for (const auto& [name, operation] : OPERATIONS)
+    {
+        if (request.method != "POST" || request.path != std::string(API_PATH) + name)
+            continue;
+        try
+        {
+            const Answer members = operation(players, request);
+            return {.body = members ? R"({"status":true)" + *members + "}" : REFUSAL};
+        }
+        catch (const std::runtime_error&)
+        {
+            return {HTTP_SERVER_ERROR, REFUSAL};
+        }
+    }
+    return {HTTP_NOT_FOUND, REFUSAL};
+}
+
+bool LocalBackend::isAuthorised(const Request& request) const
+{
+    const auto header = request.headers.find("authorization");
+    return header != request.headers.end() && header->second.size() == authorization.size() &&
+           CRYPTO_memcmp(header->second.data(), authorization.data(), authorization.size()) == 0;
+}
+} // namespace services

@@ -1,0 +1,135 @@
+#include "services/PlayerTable.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace services
+{
+namespace
+{
+constexpr const char* SET_UP = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS players (
+        id TEXT PRIMARY KEY, facebook_id TEXT UNIQUE, country TEXT, trophies INTEGER, profile TEXT);
+    SELECT count(profile) FROM players;
+)";
+
+constexpr int FIRST_USER_ID = 100001;
+
+std::string boardQuery(const std::string& condition)
+{
+    return "SELECT profile FROM players WHERE " + condition + " ORDER BY trophies DESC, rowid";
+}
+
+[[noreturn]] void fail(sqlite3* database)
+{
+    throw std::runtime_error(std::string("The local backend's database failed: ") + sqlite3_errmsg(database));
+}
+} // namespace
+
+void PlayerTable::Close::operator()(sqlite3* handle) const
+{
+    sqlite3_close(handle);
+}
+
+PlayerTable::PlayerTable(const std::filesystem::path& file)
+{
+    if (open(file))
+        return;
+
+    database.reset();
+    std::filesystem::rename(file, file.string() + ".damaged");
+    if (!open(file))
+        fail(database.get());
+}
+
+bool PlayerTable::open(const std::filesystem::path& file)
+{
+    sqlite3* handle = nullptr;
+    int result = sqlite3_open(file.c_str(), &handle);
+    database.reset(handle);
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(handle, SET_UP, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_NOTADB && result != SQLITE_CORRUPT)
+        fail(handle);
+    return result == SQLITE_OK;
+}
+
+std::string PlayerTable::createUser()
+{
+    // A saved profile may have brought along the id that would be next.
+    for (int id = FIRST_USER_ID + std::stoi(run("SELECT count(*) FROM players").front());; ++id)
+    {
+        const auto created = run("INSERT OR IGNORE INTO players (id) VALUES (?) RETURNING id", {std::to_string(id)});
+        if (!created.empty())
+            return created.front();
+    }
+}
+
+void PlayerTable::save(const Profile& profile)
+{
+    run("INSERT INTO players (id, country, trophies, profile) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (id) DO UPDATE SET country = ?2, trophies = ?3, profile = ?4",
+        {profile.userId, profile.country, std::to_string(profile.trophies), profile.json});
+}
+
+std::string PlayerTable::link(const Profile& profile, const std::string& facebookId)
+{
+    run("BEGIN IMMEDIATE");
+    try
+    {
+        save(profile);
+        const auto held =
+            run("UPDATE players SET facebook_id = NULL WHERE facebook_id = ? RETURNING profile", {facebookId});
+        run("UPDATE players SET facebook_id = ? WHERE id = ?", {facebookId, profile.userId});
+        run("COMMIT");
+        return held.empty() ? profile.json : held.front();
+    }
+    catch (const std::runtime_error&)
+    {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+PlayerTable::Board PlayerTable::topPlayers(int limit)
+{
+    return run(boardQuery("profile IS NOT NULL") + " LIMIT ?", {std::to_string(limit)});
+}
+
+PlayerTable::Board PlayerTable::topPlayersOf(const std::string& country, int limit)
+{
+    return run(boardQuery("country = ?") + " LIMIT ?", {country, std::to_string(limit)});
+}
+
+PlayerTable::Board PlayerTable::playersLinkedTo(const std::vector<std::string>& facebookIds)
+{
+    std::string placeholders;
+    for (std::size_t i = 0; i < facebookIds.size(); ++i)
+        placeholders += i == 0 ? "?" : ", ?";
+    return run(boardQuery("facebook_id IN (" + placeholders + ")"), facebookIds);
+}
+
+std::vector<std::string> PlayerTable::run(const std::string& sql, const std::vector<std::string>& parameters)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        fail(database.get());
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const std::string& parameter : parameters)
+        sqlite3_bind_text(statement, ++index, parameter.data(), static_cast<int>(parameter.size()), SQLITE_STATIC);
+
+    std::vector<std::string> rows;
+    int result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement))
+        if (const unsigned char* text = sqlite3_column_text(statement, 0))
+            rows.emplace_back(reinterpret_cast<const char*>(text));
+    if (result != SQLITE_DONE)
+        fail(database.get());
+    return rows;
+}
+} // namespace services

@@ -1,0 +1,185 @@
+#include "data/BetRecords.h"
+#include "data/FinishingOrder.h"
+#include "data/Keys.h"
+#include "data/PackedNumbers.h"
+#include "data/RaceGenerator.h"
+#include "data/TeamRaceRecords.h"
+#include "tests/support/SystemTest.h"
+
+#include <gmock/gmock.h>
+
+using testing::FieldsAre;
+using testing::Optional;
+
+namespace
+{
+using BetRecords = SystemTest;
+
+TEST_F(BetRecords, SumUpAllTheBetsOfAnOfflineRace)
+{
+    Utils::saveSoloGameBet(17, 3, 2, 3, 2);
+    Utils::saveSoloGameBet(17, 3, 0, 0, 2);
+
+    EXPECT_EQ(KEY_SOLO_RECORD[17].get(), "2#3$0#0$");
+    EXPECT_THAT(Utils::getSoloGameSummary(17), Optional(FieldsAre(3, "2", "2100", "2000", true, COINS_PENDING)));
+    EXPECT_EQ(KEY_SOLO_WINNER[17].get(), "2");
+    EXPECT_EQ(KEY_LAST_SOLO_BET_RACE.get(), 17);
+    EXPECT_EQ(KEY_EXPERIENCE.get(), 12);
+    EXPECT_EQ(KEY_NET_BETTING_WORTH.get(), 21);
+    EXPECT_FALSE(Utils::getSoloGameSummary(16));
+    EXPECT_FALSE(Utils::getGlobalGameSummary(17));
+}
+
+TEST_F(BetRecords, DoubleTheWinningsOfAnOnlineRace)
+{
+    Utils::saveGlobalGameBet(4711, 6, 2, 3, 2);
+    Utils::saveGlobalGameBet(4711, 6, 0, 0, 2);
+
+    EXPECT_THAT(Utils::getGlobalGameSummary(4711), Optional(FieldsAre(6, "2", "2100", "4000", true, COINS_PENDING)));
+    EXPECT_EQ(KEY_LAST_GLOBAL_BET_EVENT.get(), 4711);
+    EXPECT_EQ(KEY_EXPERIENCE.get(), 24);
+    EXPECT_EQ(Utils::getGlobalGame(4711), Utils::getHorses(6, 4711, {0, NO_STAKE, 3, NO_STAKE, NO_STAKE}));
+}
+
+TEST_F(BetRecords, WriteALossInEachModesOwnWay)
+{
+    Utils::saveSoloGameBet(1, 1, 0, 0, 4);
+    Utils::saveGlobalGameBet(1, 6, 0, 0, 4);
+    EXPECT_THAT(Utils::getSoloGameSummary(1), Optional(FieldsAre(1, "1", "100", "0", false, COINS_PENDING)));
+    EXPECT_THAT(Utils::getGlobalGameSummary(1), Optional(FieldsAre(6, "1", "100", "000", false, COINS_PENDING)));
+}
+
+TEST_F(BetRecords, ReplayTheRaceAtTheLevelOfItsBets)
+{
+    EXPECT_EQ(Utils::getSoloGame(5, 2), Utils::getHorses(2, GameConstants::TUTORIAL_SEED));
+    const std::int32_t raceId = Utils::createSoloGame(777);
+    EXPECT_EQ(Utils::getSoloGame(raceId, 2), Utils::getHorses(2, 777));
+
+    Utils::saveSoloGameBet(raceId, 4, 1, 5, 0);
+    relaunch();
+    EXPECT_EQ(Utils::getSoloGame(raceId, 2), Utils::getHorses(4, 777, {NO_STAKE, 5, NO_STAKE, NO_STAKE, NO_STAKE}));
+}
+
+TEST_F(BetRecords, ChargeABetOnceAndOnlyWhenItIsRecorded)
+{
+    KEY_COIN_BALANCE.set(12);
+    const std::int32_t raceId = Utils::createSoloGame(32);
+    Utils::setSoloGamePending(raceId, COINS_COLLECTED);
+    EXPECT_EQ(KEY_SOLO_PENDING[raceId].get(), 0);
+
+    EXPECT_TRUE(Utils::placeSoloBet(raceId, 2, 4, 1));
+    EXPECT_FALSE(Utils::placeSoloBet(raceId, 2, 4, 1)) << "the lane has a bet";
+    EXPECT_FALSE(Utils::placeSoloBet(raceId, 2, 0, 2)) << "too dear";
+    EXPECT_FALSE(Utils::placeSoloBet(raceId, 2, 5, 0)) << "no such lane";
+    EXPECT_TRUE(Utils::placeGlobalBet(480001, Utils::winningLane(Utils::getGlobalGame(480001)), 1));
+
+    EXPECT_EQ(KEY_COIN_BALANCE.get(), 2);
+    EXPECT_THAT(Utils::getSoloGameSummary(raceId), Optional(FieldsAre(2, "1", "500", "500", true, COINS_PENDING)));
+    EXPECT_THAT(Utils::getGlobalGameSummary(480001), Optional(FieldsAre(6, "1", "500", "1000", true, COINS_PENDING)));
+}
+
+TEST_F(BetRecords, SkipDamagedEntries)
+{
+    KEY_SOLO_RECORD[1].set("5#0$0#13$-1#2$x#y$3$$4294967296#1$2#1$2#4");
+    KEY_SOLO_LEVEL[1].set(99);
+    EXPECT_EQ(Utils::getSoloGame(1, 3),
+              Utils::getHorses(1, GameConstants::TUTORIAL_SEED, {NO_STAKE, NO_STAKE, 4, NO_STAKE, NO_STAKE}));
+
+    Utils::saveSoloGameBet(1, 1, 0, 0, 0);
+    EXPECT_EQ(KEY_SOLO_RECORD[1].get(), "2#1$2#4$0#0$");
+}
+
+using RaceIds = SystemTest;
+
+TEST_F(RaceIds, StartAtOneAndStartAgainAtTwo)
+{
+    EXPECT_EQ(Utils::createSoloGame(0), 1);
+    EXPECT_EQ(Utils::takeNextTeamRaceId(), 1);
+
+    KEY_NEXT_SOLO_RACE_ID.set(2147483641);
+    KEY_TEAM_RACE_ID_COUNTER.set(2147483640);
+    for (const std::int32_t expected : {2147483641, 2})
+    {
+        EXPECT_EQ(Utils::createSoloGame(0), expected);
+        EXPECT_EQ(Utils::takeNextTeamRaceId(), expected);
+    }
+}
+
+class TeamRaceRecords : public SystemTest
+{
+protected:
+    /// Lanes 0 and 1 hold equal teams, so lane 0 wins.
+    TeamRaceRecords()
+    {
+        for (int lane = 0; lane < 2; ++lane)
+        {
+            runners[lane] = Utils::getRaceHorse(210042880, 13209920, 7, lane, 2);
+            runners[lane].horseNumber = 210042880;
+            runners[lane].jockeyNumber = 13209920;
+        }
+        runners[0].name = "#1 Ann";
+        runners[1].name = "Bo";
+    }
+
+    Runners runners;
+};
+
+TEST_F(TeamRaceRecords, StoreTheRaceAndGiveItBack)
+{
+    Utils::saveRace(12, runners, {.trackNumber = 7, .league = 2, .team = 3, .lane = 1});
+
+    EXPECT_EQ(KEY_TEAM_RACE_RECORD[12].get(), "7#210042880#13209920#210042880#13209920#-1#-1#-1#-1#-1#-1");
+    EXPECT_EQ(KEY_TEAM_RACE_NAMES[12].get(), "1 Ann#Bo####");
+    EXPECT_EQ(KEY_TEAM_RACE_POSITION[12].get(), "2nd");
+    EXPECT_EQ(KEY_TEAM_RACE_TEAM_COUNT[12].getOr(""), "2");
+    EXPECT_FALSE(KEY_TEAM_RACE_WON[12].get());
+    EXPECT_EQ(KEY_TEAM_RACE_LANE[12].get(), 1);
+    EXPECT_EQ(KEY_TEAM_RACE_TEAM[12].get(), 3);
+    EXPECT_EQ(KEY_TEAM_RACES_RUN[3].get(), 1);
+    EXPECT_EQ(KEY_LAST_TEAM_RACE.get(), 12);
+
+    const Runners replay = Utils::getRace(12).value();
+    EXPECT_EQ(replay[1].name, "Bo");
+    EXPECT_EQ(replay[1].score, runners[1].score);
+    EXPECT_EQ(replay[1].placedStakeIndex, 2);
+    EXPECT_EQ(Utils::getSavedRaceTrack(12), Utils::getRaceTrack(7));
+
+    EXPECT_EQ(Utils::getRacePending(12), COINS_PENDING);
+    Utils::setRacePending(12, COINS_COLLECTED);
+    EXPECT_EQ(Utils::getRacePending(12), COINS_COLLECTED);
+}
+
+TEST_F(TeamRaceRecords, SettleTrophiesAndExperienceAtOnce)
+{
+    struct Case
+    {
+        int league;
+        int lane;
+        int before;
+        int after;
+    };
+    for (const Case& race :
+         {Case{2, 0, 30, 50}, {2, 1, 30, 22}, {2, 1, 5, 0}, {7, 0, 0, 40}, {7, 0, INT32_MAX - 1, INT32_MAX}})
+    {
+        KEY_TROPHIES.set(race.before);
+        KEY_EXPERIENCE.set(0);
+        Utils::saveRace(1, runners, {.league = race.league, .lane = race.lane});
+        EXPECT_EQ(KEY_TROPHIES.getOr(-1), race.after);
+        EXPECT_EQ(KEY_EXPERIENCE.get(), 10);
+    }
+}
+
+TEST_F(TeamRaceRecords, ReadWhatTheyCanOfADamagedRace)
+{
+    EXPECT_FALSE(Utils::getRace(1));
+    EXPECT_EQ(Utils::getSavedRaceTrack(1), Track{});
+
+    KEY_TEAM_RACE_RECORD[1].set("1#junk#13209920#210042880#13209920#210042880");
+    KEY_TEAM_RACE_NAMES[1].set("Ann#");
+    KEY_TEAM_RACE_LEAGUE[1].set(8);
+    const Runners replay = Utils::getRace(1).value();
+    EXPECT_EQ(Utils::countTeams(replay), 1);
+    EXPECT_EQ(replay[1].name, "Opponent");
+    EXPECT_EQ(replay[1].placedStakeIndex, 0);
+}
+} // namespace

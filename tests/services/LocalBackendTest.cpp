@@ -1,0 +1,181 @@
+#include "services/LocalBackend.h"
+
+#include "backend/AccountMerge.h"
+#include "backend/Replies.h"
+#include "backend/Requests.h"
+#include "backend/SynchronisedClock.h"
+#include "platform/system/Clock.h"
+#include "platform/system/HttpTransfer.h"
+#include "services/LocalTimeService.h"
+#include "tests/support/SystemTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <span>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+/// The game's own client code against the stand-in.
+class LocalBackend : public SystemTest
+{
+protected:
+    LocalBackend() { start(); }
+
+    void start()
+    {
+        backend.emplace(directory.path(), "token");
+        engine::buildSettings() = {.apiBaseUrl = backend->baseUrl(), .apiToken = "token"};
+    }
+
+    Reply ask(const BackendRequest& request)
+    {
+        std::optional<Reply> answer;
+        Utils::sendRequest(request, [&](const Reply& reply) { answer = reply; });
+        runUntil([&] { return answer.has_value(); });
+        return answer.value();
+    }
+
+    void join(const std::string& name, int trophies, const std::string& country = "US")
+    {
+        KEY_USER_NAME.set(name);
+        KEY_TROPHIES.set(trophies);
+        KEY_COUNTRY_CODE.set(country);
+        KEY_USER_ID.set(Utils::getUserID(ask(REQ_CREATE_USER).body));
+        ASSERT_TRUE(ask(REQ_SAVE_USER_DATA).isAccepted());
+    }
+
+    void link(const std::string& facebookId)
+    {
+        KEY_FACEBOOK_ID.set(facebookId);
+        ASSERT_TRUE(Utils::saveLinkedJSONData(ask(REQ_LINK_FACEBOOK).body));
+    }
+
+    std::vector<std::string> namesOn(const BackendRequest& board)
+    {
+        const Reply reply = ask(board);
+        EXPECT_TRUE(reply.isAccepted());
+        std::vector<std::string> names;
+        for (const auto& player : Utils::getPlayers(reply.body))
+            names.push_back(player.value().userName);
+        return names;
+    }
+
+    std::optional<services::LocalBackend> backend;
+};
+
+TEST_F(LocalBackend, LetsTheGameStartOnlyWithItsToken)
+{
+    EXPECT_TRUE(ask(REQ_CHECK_SERVER).isAccepted());
+    const Reply version = ask(REQ_RECENT_VERSION);
+    EXPECT_TRUE(version.isAccepted());
+    EXPECT_FALSE(Utils::doWeNeedToUpdate(version.body));
+
+    for (const char* token : {"", "toke", "tokem", "token2"})
+    {
+        engine::buildSettings().apiToken = token;
+        EXPECT_EQ(ask(REQ_CHECK_SERVER).outcome, Reply::FAILED) << token;
+    }
+}
+
+TEST_F(LocalBackend, RanksItsPlayersByTrophiesAndRemembersThem)
+{
+    EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), IsEmpty());
+    for (int i = 0; i < 8; ++i)
+        join("filler", 1);
+    join("O'Neil; --", 9, "IE");
+    join("Zoë", 100, "FR");
+    join("Bo + Al", 20, "IE");
+    ask(REQ_CREATE_USER);
+    start();
+
+    const auto names = namesOn(REQ_GLOBAL_BOARD);
+    ASSERT_EQ(names.size(), 10U);
+    EXPECT_THAT(std::span(names).first(4), ElementsAre("Zoë", "Bo + Al", "O'Neil; --", "filler"));
+    EXPECT_THAT(namesOn(REQ_COUNTRY_BOARD), ElementsAre("Bo + Al", "O'Neil; --"));
+    KEY_COUNTRY_CODE.set("' OR ''='");
+    EXPECT_THAT(namesOn(REQ_COUNTRY_BOARD), IsEmpty());
+}
+
+TEST_F(LocalBackend, HandsALinkedProfileOverOnce)
+{
+    join("old", 50);
+    KEY_EXPERIENCE.set(700);
+    link("42");
+    EXPECT_EQ(KEY_EXPERIENCE.get(), 700);
+
+    KEY_EXPERIENCE.set(10);
+    join("new", 0);
+    link("42");
+    link("42");
+    EXPECT_EQ(KEY_EXPERIENCE.get(), 710);
+    EXPECT_EQ(KEY_TROPHIES.get(), 50);
+
+    join("friend", 60);
+    link("43");
+    join("stranger", 70);
+    link("44");
+    EXPECT_THAT(namesOn(REQ_FRIENDS_BOARD), IsEmpty());
+    KEY_FACEBOOK_FRIENDS.set("&facebookids[0]=42&facebookids[1]=43&facebookids[2]=45");
+    EXPECT_THAT(namesOn(REQ_FRIENDS_BOARD), ElementsAre("friend", "new"));
+}
+
+TEST_F(LocalBackend, RefusesMalformedRequestsAndKeepsNothingOfThem)
+{
+    const std::string profile = R"({"UserID":"1","CountryCode":"US","Trophy":5})";
+    for (const auto& [name, body] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"CreateNewUser", "username="},
+             {"SaveUserData", "jsondata=" + profile},
+             {"SaveUserData", "userid=2&jsondata=" + profile},
+             {"SaveUserData", "userid=1&jsondata=" + profile + "%00]"},
+             {"SaveUserData", "userid=1&jsondata=[]"},
+             {"SaveUserData", R"(userid=1&jsondata={"UserID":1,"CountryCode":"US","Trophy":5})"},
+             {"SaveUserData", R"(userid=1&jsondata={"UserID":"1","CountryCode":"US","Trophy":"5"})"},
+             {"LinkFaceBookWithUser", "userid=1&jsondata=" + profile},
+             {"GetTopGlobalPlayers", "limit=-1"},
+             {"GetTopCountryPalyers", "limit=10x"},
+             {"DropEverything", ""}})
+    {
+        const auto response = engine::performHttp({.url = backend->baseUrl() + name,
+                                                   .method = engine::HttpMethod::POST,
+                                                   .headers = {"Authorization: Bearer token"},
+                                                   .body = body},
+                                                  {});
+        EXPECT_EQ(response.body, R"({"status":false})") << name << ' ' << body;
+    }
+    EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), IsEmpty());
+}
+
+TEST_F(LocalBackend, StartsAfreshFromADamagedFileAndTakesItsPlayersBack)
+{
+    KEY_USER_NAME.set("first");
+    ask(REQ_CREATE_USER);
+    join("second", 5);
+    backend.reset();
+    std::ofstream(directory.path() / "backend.sqlite") << "not a database, whatever its name says";
+    start();
+
+    Utils::saveUserData();
+    runFrame();
+    join("third", 1);
+    EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), ElementsAre("second", "third"));
+}
+
+using LocalTimeService = SystemTest;
+
+TEST_F(LocalTimeService, TellsTheTimeOfItsSource)
+{
+    const services::LocalTimeService service(engine::utcSeconds);
+    engine::buildSettings().timeServiceUrl = service.url();
+    runFor(62.5);
+
+    Reply answer;
+    Utils::requestGlobalUTCTime([&](const Reply& reply) { answer = reply; });
+    runFrame();
+    EXPECT_TRUE(answer.isAccepted());
+    EXPECT_EQ(Utils::getTimeString(answer.body), "2026:1:1:0:1:2");
+}
+} // namespace
