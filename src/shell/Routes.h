@@ -1,0 +1,72 @@
+#pragma once
+
+/// The way to every screen of the game. Screens open each other in circles, so they leave through here and need not
+/// know each other: `Routes::horseMarket(slot)` builds that screen and fades to it. `app/RouteBindings.cpp` says
+/// which class stands behind each route.
+
+#include "data/Horse.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transition.h"
+
+#include <cstdint>
+#include <type_traits>
+
+class Overlay;
+
+using ScenePtr = std::unique_ptr<engine::Scene>;
+
+inline constexpr engine::Transition SCREEN_FADE = engine::Transition::fade(0.2);
+
+void showScene(ScenePtr scene, engine::Transition transition = SCREEN_FADE);
+
+template <typename... Arguments>
+struct Route
+{
+    ScenePtr (*createScene)(Arguments...) = nullptr;
+
+    void operator()(Arguments... arguments) const
+    {
+        if (createScene)
+            showScene(createScene(arguments...));
+    }
+};
+
+namespace Routes
+{
+inline Route<> logo;
+inline Route<> loading;
+inline Route<> home;
+inline Route<> gameSelect;
+inline Route<> credits;
+inline Route<> leaderBoard;
+/// The opener's tag, and its team slot if it is a market.
+inline Route<int, int> shop;
+
+inline Route<> gameMode;
+inline Route<> stageSolo;
+/// Event number, clock seconds, interval, game time.
+inline Route<std::int32_t, std::int32_t, std::int32_t, std::int32_t> stageGlobal;
+/// Level, is a replay, race id.
+inline Route<int, bool, std::int32_t> gameSolo;
+/// Race id, is view only, seconds to the start.
+inline Route<std::int32_t, bool, int> gameGlobal;
+/// Race id, runners, track, is online.
+inline Route<std::int32_t, const Runners&, const Track&, bool> gameResult1;
+inline Route<std::int32_t, const Runners&, const Track&, bool> gameResult2;
+
+inline Route<> stable;
+/// Team slot, 1 to 8.
+inline Route<int> horseMarket;
+inline Route<int> jockeyMarket;
+
+/// Horse number, jockey number, track number, team slot.
+inline Route<std::int32_t, std::int32_t, std::int32_t, int> raceSelect;
+/// League level, horse number, jockey number, track number, is a replay, team slot, stored race id.
+inline Route<int, std::int32_t, std::int32_t, std::int32_t, bool, int, std::int32_t> multiplayer;
+/// Race id, runners, track, the player's lane, team count, team slot, is a saved race, league level.
+inline Route<std::int32_t, const Runners&, const Track&, int, int, int, bool, int> horseRaceResult1;
+inline Route<std::int32_t, const Runners&, const Track&, int, int, int, bool, int> horseRaceResult2;
+
+/// Builds the settings overlay, hidden.
+inline std::unique_ptr<Overlay> (*settings)() = nullptr;
+} // namespace Routes

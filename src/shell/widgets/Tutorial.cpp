@@ -1,0 +1,65 @@
+#include "shell/widgets/Tutorial.h"
+
+#include "platform/scene/Label.h"
+#include "shell/Animations.h"
+#include "shell/Layout.h"
+#include "shell/Style.h"
+
+using namespace engine;
+
+namespace
+{
+ActionPtr growIn(double seconds)
+{
+    return together(fadeIn(seconds), scaleTo(seconds, 1, Ease::BackOut));
+}
+
+/// In the largest letters with which the wrapped text stays inside `room`.
+std::unique_ptr<Label> fittedText(const std::string& tip, Size room)
+{
+    constexpr double SMALLEST_SIZE = 5;
+    for (double size = Layout::fit(28.0 / 3);; size -= 0.25)
+    {
+        auto label = std::make_unique<Label>(tip, Fonts::BOLD, size);
+        label->setWrapWidth(room.width);
+        if (label->getSize().height <= room.height || size <= SMALLEST_SIZE)
+            return label;
+    }
+}
+} // namespace
+
+std::unique_ptr<Tutorial> Tutorial::getTutorial(const std::string& character, const std::string& tip, Side tipSide)
+{
+    return std::make_unique<Tutorial>(character, tip, tipSide);
+}
+
+Tutorial::Tutorial(const std::string& characterImage, const std::string& tip, Side tipSide)
+    : character(add<Sprite>({.height = 0.145 * Layout::screen().height(), .z = 1, .opacity = 0}, characterImage))
+{
+    setGlobalZ(Layer::GUIDE);
+    character.setScale(0);
+    character.run(sequence(delay(0.5), growIn(1.5)));
+
+    const bool onRight = tipSide == Side::Right;
+    const Vec2 hinge = onRight ? Anchor::LEFT : Anchor::RIGHT;
+    auto& box = add<Sprite>({.anchor = hinge, .size = Layout::screen().part(0.5, 0.15), .opacity = 0}, Art::TIP_BOX);
+    box.adopt({.anchor = hinge, .at = box.at(onRight ? 0.15 : 0.85, 0.5)},
+              fittedText(tip, box.getSize().part(0.82, 0.92)))
+        .setAlignment(onRight ? Align::Left : Align::Right);
+    box.setCascading(true);
+    box.setScale({0, 1});
+    box.run(sequence(delay(1), growIn(1.5)));
+}
+
+void Tutorial::runFingerScaleAnim(Vec2 from, Vec2 to, bool withDimmer)
+{
+    Node& screen = *getParent();
+    if (withDimmer)
+        Layout::addDimmer(screen, 120, getZ());
+
+    auto& hand = screen.add<Sprite>(
+        {.anchor = Anchor::TOP, .at = from, .height = 0.124 * Layout::screen().height(), .z = getZ() + 1, .opacity = 0},
+        "Tutorial/ico_tutorial_hand@2x.png");
+    hand.setScale(0);
+    hand.run(sequence(delay(1.5), together(growIn(1), moveTo(1, to)), Utils::getPulse()));
+}
