@@ -1,12 +1,11 @@
 #include "hosts/common/DeviceFacts.h"
 #include "hosts/common/FrameSize.h"
+#include "hosts/common/Program.h"
 #include "hosts/drive/Commands.h"
 #include "hosts/drive/Driver.h"
-#include "platform/system/Log.h"
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <ctime>
 #include <iostream>
 
@@ -35,7 +34,7 @@ void applySettings(const std::vector<std::string>& assignments, engine::BuildSet
     }
 }
 
-int run(int argc, char** argv)
+int drive(int argc, char** argv)
 {
     DriverOptions options{.countryCode = localCountry()};
     std::string size = DEFAULT_FRAME_SIZE;
@@ -49,7 +48,7 @@ int run(int argc, char** argv)
     app.add_option("--utc", utc, "Where the clock starts")->type_name("TIME")->capture_default_str();
     app.add_option("--seed", options.seed, "Fixes the random numbers")->type_name("N");
     app.add_option("--setting", settings, "Overrides a build setting")->type_name("NAME=VALUE");
-    app.set_version_flag("--version", std::string(engine::buildVersion()));
+    app.set_version_flag("--version", "Quindle " + std::string(engine::buildVersion()));
     CLI11_PARSE(app, argc, argv);
 
     options.frameSize = parseFrameSize(size);
@@ -65,14 +64,5 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    try
-    {
-        return run(argc, argv);
-    }
-    catch (const std::exception& error)
-    {
-        engine::log(error.what());
-        return EXIT_FAILURE;
-    }
+    return runProgram(drive, argc, argv);
 }
