@@ -2,7 +2,9 @@
 
 #include "platform/system/BuildSettings.h"
 #include "platform/system/Clock.h"
+#include "services/LocalBackend.h"
 #include "services/LocalRoomService.h"
+#include "services/LocalTimeService.h"
 
 #include <fmt/core.h>
 
@@ -19,9 +21,19 @@ const std::string& drawnIfEmpty(std::string& secret)
 }
 } // namespace
 
-LocalServices::LocalServices(const std::filesystem::path&)
+LocalServices::LocalServices(const std::filesystem::path& dataDirectory)
 {
     engine::BuildSettings& settings = engine::buildSettings();
+    if (settings.apiBaseUrl.empty())
+    {
+        backend = std::make_unique<services::LocalBackend>(dataDirectory, drawnIfEmpty(settings.apiToken));
+        settings.apiBaseUrl = backend->baseUrl();
+    }
+    if (settings.timeServiceUrl.empty())
+    {
+        time = std::make_unique<services::LocalTimeService>(engine::utcSeconds);
+        settings.timeServiceUrl = time->url();
+    }
     if (settings.roomServiceLookupUrl.empty())
     {
         rooms = std::make_unique<services::LocalRoomService>(drawnIfEmpty(settings.roomServiceApiKey),

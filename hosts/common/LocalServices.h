@@ -5,7 +5,9 @@
 
 namespace services
 {
+class LocalBackend;
 class LocalRoomService;
+class LocalTimeService;
 } // namespace services
 
 /// Starts a local stand-in for each outside service whose address is empty in the living System's build settings,
@@ -18,5 +20,7 @@ public:
     ~LocalServices();
 
 private:
+    std::unique_ptr<services::LocalBackend> backend;
+    std::unique_ptr<services::LocalTimeService> time;
     std::unique_ptr<services::LocalRoomService> rooms;
 };
