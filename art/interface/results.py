@@ -4,12 +4,9 @@ from interface import emblems
 from interface.materials import EXPERIENCE, GOLD, NAVY, SILVER, enamel
 from interface.surfaces import FULL_DETAIL, band, panel
 from toolkit.assets import Picture
-from toolkit.palette import BLUE, FROST, INK, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
+from toolkit.palette import BLUE, FROST, INK, LANES, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
 from toolkit.svg import (circle, document, glow, group, linear, path, place, polar, polygon, radial, rect, shadow,
                          stroke, text)
-
-# Each lane's colour, as the race screens write its name, and the colour of its number.
-LANES = (("#f3e113", INK), ("#f214db", WHITE), ("#138df0", WHITE), ("#13f354", INK), ("#ff0101", WHITE))
 
 
 def race_board():

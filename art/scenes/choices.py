@@ -12,8 +12,8 @@ from scenes.racecourse import GRASS, SAND
 from toolkit.assets import Picture
 from toolkit.palette import (BLUE, BROWN, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, MIST, NAVY, NAVY_DARK, NIGHT, RED,
                              TEAL, TURF_DARK, WHITE, darken, lighten)
-from toolkit.svg import (circle, clip, document, ellipse, group, linear, path, place, radial, rect, shadow, star, stroke,
-                         text)
+from toolkit.svg import (circle, clip, document, ellipse, group, linear, path, place, radial, rect, shadow, star,
+                         stroke, text)
 
 POSTER = (490, 667)
 CAPTION_TOP = 510
@@ -34,7 +34,7 @@ def _poster(word, promise, *picture):
 
 
 def _course(width, horizon, bottom, surface):
-    return [racecourse.sky(width, horizon, top=-60), racecourse.sun(width * 0.2, horizon - 56, 30),
+    return [racecourse.sky(width, horizon, top=-60), racecourse.sun(width * 0.2, horizon * 0.58, 30),
             racecourse.cloud(width * 0.7, horizon * 0.42, 0.5, 0.6),
             racecourse.hills(width * 2, horizon, 54, "#8a4c7c", seed=4),
             racecourse.treeline(0, width, horizon + 4, 30, "#3a3560", seed=2),
@@ -43,9 +43,8 @@ def _course(width, horizon, bottom, surface):
 
 
 def race_poster():
-    return _poster("RACE", "Run your own stable", _course(POSTER[0], 290, CAPTION_TOP, SAND),
-                   running_horse(120, 392, 0.92, 10.4, coats.GREY, Silks(BLUE, WHITE, BLUE), 2),
-                   running_horse(252, 476, 1.32, 2.4, coats.BAY, Silks(RED, WHITE, RED), 1))
+    return _poster("RACE", "Run your own stable", _course(POSTER[0], 350, CAPTION_TOP, SAND),
+                   running_horse(242, 462, 1.32, 5, coats.BAY, Silks(RED, WHITE, RED), 1))
 
 
 def _coin_stack(x, y, coins):
@@ -62,7 +61,8 @@ def _betting_slip():
         path(f"M-130-170H130V160{teeth}Z", fill=linear(WHITE, CREAM)), rect(-130, -170, 260, 66, fill=RED),
         text(0, -121, "TO WIN", 46, fill=WHITE, letter_spacing=3),
         place(0, 52, racehorse(4.6, coats.BAY, Silks(RED, WHITE, RED)), scale=0.62, filter=tint(NAVY)),
-        stroke("M-104 72H104", MIST, 3, stroke_dasharray="8 9"), (star(x, 112, 19, 8, fill=GOLD_DARK) for x in (-48, 0, 48)),
+        stroke("M-104 72H104", MIST, 3, stroke_dasharray="8 9"),
+        (star(x, 112, 19, 8, fill=GOLD_DARK) for x in (-48, 0, 48)),
         filter=shadow(4, 10, 10))
 
 

@@ -1,6 +1,6 @@
 """Faces seen from the front, for the jockeys and the guide. The origin is the bridge of the nose."""
 
-from scenes.drawing import shaded, sunlit
+from scenes.drawing import sunlit
 from toolkit.palette import WHITE, mix
 from toolkit.svg import circle, clip, ellipse, glow, group, linear, path, place, rect, stroke
 
@@ -17,13 +17,18 @@ def mirrored(*children):
     return [drawn, place(0, 0, drawn, flip=True)]
 
 
+def blushed(skin, amount):
+    """Skin keeps its warmth in shadow."""
+    return mix(skin, "#8f3a26", amount)
+
+
 def neck(skin):
-    return path("M-13 28H13L15 62L0 72L-15 62Z", fill=linear(shaded(skin, 0.45), shaded(skin, 0.1)))
+    return path("M-13 28H13L15 62L0 72L-15 62Z", fill=linear(blushed(skin, 0.6), blushed(skin, 0.15)))
 
 
 def face(skin, jaw=SOFT_JAW):
     """Ears, cheeks and nose; the eyes and the mouth are added to suit."""
-    warm = mix(skin, "#a8402c", 0.4)
+    warm = blushed(skin, 0.4)
     return [mirrored(ellipse(36, 3, 6.5, 9.5, fill=mix(skin, warm, 0.3)), ellipse(37, 3, 2.8, 5, fill=warm)),
             path(jaw, fill=linear(sunlit(skin, 0.25), skin, mix(skin, warm, 0.55), start=(0, 0.3), end=(1, 0.7))),
             mirrored(ellipse(21, 15, 11, 8, fill=glow("#e8564e", 0.45))),

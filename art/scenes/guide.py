@@ -6,13 +6,13 @@ from scenes import faces
 from scenes.drawing import shaded, sunlit
 from scenes.faces import FAIR, happy_eye, mirrored
 from toolkit.assets import Picture
-from toolkit.palette import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, NAVY_DARK, RED, TEAL, WHITE, darken, lighten, mix
+from toolkit.palette import BROWN, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, NAVY_DARK, RED, TEAL, WHITE, darken, lighten
 from toolkit.svg import circle, clip, document, ellipse, group, linear, path, place, radial, rect, shadow, star, stroke
 
 SIZE = 224
 HAIR = "#a8441c"
 TWEED = "#4d7a52"
-CREASE = mix(FAIR, "#a8402c", 0.45)
+CREASE = faces.blushed(FAIR, 0.45)
 
 
 def _eye(x, height=7.2):
@@ -34,7 +34,8 @@ def _plait():
 
 def _cap():
     crown = "M-43-20C-60-44-30-64 4-63S60-42 43-20Q0-36-43-20Z"
-    checks = [stroke(f"M{x}-70l-8 60M-60 {x / 1.6 - 40}q60-14 120 0", CREAM, 1, opacity=0.22) for x in range(-48, 60, 14)]
+    checks = [stroke(f"M{x}-70l-8 60M-60 {x / 1.6 - 40}q60-14 120 0", CREAM, 1, opacity=0.22)
+              for x in range(-48, 60, 14)]
     return [path(crown, fill=linear(sunlit(TWEED, 0.25), TWEED, shaded(TWEED, 0.3), end=(0.8, 1))),
             group(checks, clip_path=clip(path(crown))), ellipse(2, -63, 6, 3.4, fill=shaded(TWEED, 0.2)),
             path("M-42-21Q0-44 42-21Q42-15 34-18Q0-28-34-18Q-42-15-42-21Z", fill=shaded(TWEED, 0.42)),
@@ -55,13 +56,20 @@ def _hand(x, y, turn, fingers, palm):
 
 
 def _waving_hand():
-    return _hand(66, 30, 14, "M-7-4L-12-23M-2-6L-3-28M3-6L6-26M8-2L14-18M-7 8L-20-1",
+    return _hand(62, 30, 12, "M-7-4L-12-23M-2-6L-3-28M3-6L6-26M8-2L14-18M-7 8L-20-1",
                  ellipse(0, 3, 12, 13, fill=FAIR))
 
 
-def _fist(raised_finger):
-    return _hand(62, 48, 6, raised_finger, [rect(-12, -10, 24, 25, rx=8, fill=FAIR),
-                                            stroke("M0-3H11M0 3H11M0 9H10", CREASE, 1.2)])
+def _thumbs_up():
+    return _hand(58, 42, 6, "M-7-4Q-8-14-4-22",
+                 [rect(-12, -10, 25, 25, rx=8, fill=FAIR), stroke("M0-3H12M0 3H12M0 9H11", CREASE, 1.2)])
+
+
+def _form_book():
+    notes = stroke("M-10-8H10M-10-1H10M-10 6H3", NAVY_DARK, 1.8)
+    return place(52, 50, rect(-19, -25, 38, 52, rx=4, fill=BROWN), rect(-15, -19, 30, 42, fill=WHITE), notes,
+                 rect(-8, -28, 16, 10, rx=3, fill=GOLD), ellipse(17, 8, 7, 9, fill=FAIR), rotate=10,
+                 filter=shadow(0, 1, 1.5, 0.35))
 
 
 def _spectacles():
@@ -84,9 +92,9 @@ def _moods():
         "hi": (-5, [eyes, brows(2), faces.grin()], _waving_hand()),
         "smile": (3, [eyes, brows(1), faces.smile()], ""),
         "smile2": (-4, [eyes, brows(2), faces.grin(9)], ""),
-        "smile3": (5, [_eye(-15), happy_eye(15), brows(1), faces.grin(10)], _fist("M-7-4Q-8-14-4-24")),
+        "smile3": (5, [_eye(-15), happy_eye(15), brows(1), faces.grin(10)], _thumbs_up()),
         "smile4": (-6, [happy_eye(-15), happy_eye(15), brows(2), faces.grin(15)], _sparkles()),
-        "geeky": (3, [eyes, brows(4), _spectacles(), faces.smirk()], _fist("M-7-4L-8-33")),
+        "geeky": (3, [eyes, brows(4), _spectacles(), faces.smirk()], _form_book()),
         "aah": (0, [_eye(-15, 8.6), _eye(15, 8.6), brows(3, 4), faces.gasp()], _bead_of_sweat()),
     }
 

@@ -44,8 +44,8 @@ def _hind_leg_outline(body, leg):
 def _trunk_outline(skeleton):
     body, neck, skull = skeleton.body, skeleton.neck, skeleton.head
     return curve(body(32, -36), neck(23, -29), neck(47, -23.5), neck(68, -17), skull(2, -1), skull(16, 10),
-                 skull(12, 26), skull(4, 25), neck(48, 11.5), neck(26, 19), body(78, 11), body(72, 27), body(54, 37),
-                 body(28, 40), body(-4, 35), body(-32, 24), body(-58, 14), body(-78, 0), body(-77, -23),
+                 skull(15, 27), skull(7, 28), neck(48, 12.5), neck(26, 19), body(78, 11), body(72, 27), body(54, 37),
+                 body(28, 40), body(-4, 35), body(-32, 24), body(-56, 10), body(-74, -4), body(-77, -23),
                  body(-56, -34), body(-28, -30), body(2, -27), closed=True)
 
 
@@ -58,7 +58,7 @@ def _lower_leg(leg, outline, coat, sock):
               stroke(line(cannon(3), pastern(0), sole(0)), coat.points, 17),
               sock and stroke(line(cannon(17), pastern(0), sole(0)), sock, 17, stroke_linecap="butt"),
               clip_path=clip(path(outline))),
-        sole.carry(path("M-7-5L4-6.4L-3.4 5.6L-8.6 5Z", fill=HOOF, stroke=HOOF, stroke_linejoin="round")),
+        sole.carry(path("M-7-5L2.6-6.6L-2.6 5.8L-8.4 5Z", fill=HOOF, stroke=HOOF, stroke_linejoin="round")),
     ]
 
 

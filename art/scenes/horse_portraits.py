@@ -1,13 +1,14 @@
 """The eight horses of the market, cheapest first, and the empty stall."""
 
 from functools import partial
+from random import Random
 
 from scenes import coats
 from scenes.drawing import Bone, airbrush, blob, curve, edge_light, shaded, sunlit, tapered, tint
 from scenes.horse_head import MARKING, bridle, head
 from scenes.portraits import portrait, vacancy
 from toolkit.assets import Picture
-from toolkit.palette import BLUE, CREAM, GOLD, GOLD_DARK, RED, SLATE, TEAL, WHITE
+from toolkit.palette import BLUE, CREAM, GOLD, GOLD_DARK, RED, SLATE, TEAL, WHITE, mix
 from toolkit.svg import circle, ellipse, group, path, place, polar, star, stroke
 
 # The bust is drawn in centimetres from the poll, and then placed in the frame.
@@ -19,9 +20,9 @@ _NECK = curve(*_CREST, (-70, 100), (-70, 100), (8, 100), (8, 100), (5, 72), (-3,
 
 def _neck(coat, markings):
     dark, light = shaded(coat.body, 0.6), sunlit(coat.body, 0.4)
-    return [path(_NECK, fill=coat.body), markings and airbrush([_NECK], 0.35, markings),
-            airbrush([_NECK], 3.6, stroke("M-6 26Q-6 50 8 80", dark, 12), stroke("M-20 18Q-32 34-36 60", light, 11,
-                                                                               opacity=0.6)),
+    return [path(_NECK, fill=coat.body), airbrush([_NECK], 3.6, stroke("M-20 18Q-32 34-36 60", light, 11, opacity=0.6)),
+            markings and airbrush([_NECK], 0.35, markings),
+            airbrush([_NECK], 3.6, stroke("M-6 26Q-6 50 8 80", dark, 12)),
             airbrush([_NECK], 1.3, stroke("M-15 32Q-15 52-7 72", dark, 2.4, opacity=0.55),
                      stroke("M-48 58Q-30 62-18 84", dark, 2.4, opacity=0.35))]
 
@@ -31,7 +32,7 @@ def _loose_mane(coat):
         for dx, length, shine in ((-5, 1.15, 0), (0, 0.9, 0.16)):
             sweep = ((dx + 3, -2.5), (dx - 4, 1), (dx - 7, 10 * length), (dx - 7, 18 * length), (dx - 11, 25 * length))
             yield tapered([(x + across, y + down) for across, down in sweep], (3, 8, 8, 5, 0),
-                          fill=sunlit(coat.hair, shine) if index % 2 else shaded(coat.hair, 0.16 - shine))
+                          fill=sunlit(coat.hair, shine) if index % 2 else mix(coat.hair, coat.body, 0.3 - shine))
 
 
 def _plaited_mane(coat):
@@ -52,8 +53,11 @@ def bust(coat, mane=_loose_mane, tack=(), markings=(), finery=()):
 
 
 def _dapples():
-    return [ellipse(-52 + column * 8 + row % 2 * 4, 18 + row * 7, 2.5, 2.1, fill=WHITE, opacity=0.42)
-            for row in range(10) for column in range(7) if (row * 3 + column * 5) % 7]
+    random = Random(5)
+    return [circle(-52 + column * 7 + row % 2 * 3.5 + random.uniform(-1.4, 1.4),
+                   16 + row * 6 + random.uniform(-1.4, 1.4),
+                   random.uniform(1.3, 2.7), fill=WHITE, opacity=random.uniform(0.15, 0.45))
+            for row in range(12) for column in range(8)]
 
 
 def _patches():
@@ -62,7 +66,8 @@ def _patches():
 
 
 def _hood(colour):
-    return [path("M2-1.6Q16-5.4 37-1.6Q39 10 35 22Q28 16 16 16Q6 16 1 10Z" "M11.4 5a6.8 5.4 0 1 0 13.6 0a6.8 5.4 0 1 0-13.6 0Z",
+    return [path("M2-1.6Q16-5.4 37-1.6Q39 10 35 22Q28 16 16 16Q6 16 1 10Z"
+                 "M11.4 5a6.8 5.4 0 1 0 13.6 0a6.8 5.4 0 1 0-13.6 0Z",
                  fill=colour, fill_rule="evenodd"),
             ellipse(18.2, 5, 6.8, 5.4, fill="none", stroke=GOLD, stroke_width=1.4), star(31, 7, 3.8, 1.6, fill=GOLD)]
 

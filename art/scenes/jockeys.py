@@ -9,7 +9,8 @@ from scenes.drawing import shaded, tint
 from scenes.faces import DEEP, FAIR, OLIVE, SOFT_JAW, SQUARE_JAW, TAN, mirrored
 from scenes.portraits import portrait, vacancy
 from toolkit.assets import Picture
-from toolkit.palette import BLUE, FROST, GOLD, GOLD_DARK, GREEN, INK, NAVY_DARK, ORANGE, RED, SLATE, TEAL, WHITE, lighten
+from toolkit.palette import (BLUE, FROST, GOLD, GOLD_DARK, GREEN, INK, NAVY_DARK, ORANGE, RED, SLATE, TEAL, WHITE,
+                             lighten)
 from toolkit.svg import circle, clip, ellipse, group, linear, path, place, rect, star, stroke
 
 _JACKET = "M-16 50C-34 58-62 58-70 80L-82 150H82L70 80C62 58 34 58 16 50Q0 62-16 50Z"
@@ -50,17 +51,19 @@ class Jockey:
 
 
 JOCKEYS = (
-    Jockey("#5aa7d6", Silks("#f07fa0", WHITE, "#f07fa0"), PLAIN, FAIR, "#d9a441", PONYTAIL, "#3f86c4", faces.grin, True),
+    Jockey("#5aa7d6", Silks("#f07fa0", WHITE, "#f07fa0"), PLAIN, FAIR, "#d9a441", PONYTAIL, "#3f86c4", faces.grin,
+           is_woman=True),
     Jockey("#e0a560", Silks(GREEN, WHITE, GREEN), HOOPS, FAIR, "#b5501f", SHORT, "#4c8a4a", faces.smile),
-    Jockey("#3f8fa0", Silks("#ffd84a", RED, "#ffd84a"), SPOTS, OLIVE, "#2d1a18", LONG, "#5a341c", faces.smile, True),
+    Jockey("#3f8fa0", Silks("#ffd84a", RED, "#ffd84a"), SPOTS, OLIVE, "#2d1a18", LONG, "#5a341c", faces.smile,
+           is_woman=True),
     Jockey("#5f7fd0", Silks(ORANGE, NAVY_DARK, ORANGE), SASH, DEEP, "#17121a", SHORT, "#3c2416", faces.grin),
     Jockey("#b5543f", Silks(BLUE, WHITE, BLUE), STRIPES, TAN, "#4a2c1a", MOUSTACHE, "#5a341c", faces.smile, resolve=1),
     Jockey("#3c9a68", Silks("#c9273d", WHITE, "#c9273d"), CHEVRONS, FAIR, "#9a9aa6", SHORT, "#4f7f9c", faces.smirk,
            resolve=2),
     Jockey("#6a48b8", Silks(WHITE, TEAL, WHITE), DIAMONDS, OLIVE, "#2a1c1a", BEARD, "#3c2416", partial(faces.grin, 9),
            resolve=2, has_medal=True),
-    Jockey("#d8403c", Silks("#23203a", GOLD, "#23203a"), STARS, TAN, "#e9e4ee", BOB, "#2f8a6a", faces.smirk, True,
-           resolve=3, has_medal=True),
+    Jockey("#d8403c", Silks("#23203a", GOLD, "#23203a"), STARS, TAN, "#e9e4ee", BOB, "#2f8a6a", faces.smirk,
+           is_woman=True, resolve=3, has_medal=True),
 )
 
 
@@ -92,7 +95,7 @@ def bust(jockey):
     return group(
         behind, faces.neck(jockey.skin), _jacket(jockey), jockey.has_medal and _medal(),
         faces.face(jockey.skin, SOFT_JAW if jockey.is_woman else SQUARE_JAW),
-        ellipse(0, -20, 35, 7, fill=shaded(jockey.skin, 0.5), opacity=0.4), in_front, eyes,
+        ellipse(0, -20, 35, 7, fill=faces.blushed(jockey.skin, 0.6), opacity=0.5), in_front, eyes,
         faces.brows(shaded(jockey.hair_colour, 0.35), -1, -jockey.resolve, 2.2 if jockey.is_woman else 3.2),
         jockey.mouth(), place(0, -3, _cap(jockey.silks, GOLD if jockey.has_medal else FROST)))
 

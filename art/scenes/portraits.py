@@ -13,7 +13,8 @@ _WINDOW = {"x": 5, "y": 5, "width": SIZE - 10, "height": SIZE - 10, "rx": 26}
 
 
 def rays(x, y, radius, count, opacity):
-    return group((polygon([(x, y), polar(radius, ray * 360 / count, x, y), polar(radius, (ray + 0.5) * 360 / count, x, y)])
+    step = 360 / count
+    return group((polygon([(x, y), polar(radius, ray * step, x, y), polar(radius, (ray + 0.5) * step, x, y)])
                   for ray in range(count)), fill=WHITE, opacity=opacity)
 
 

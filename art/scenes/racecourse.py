@@ -7,14 +7,18 @@ from scenes.drawing import curve, line, shaded, sunlit
 from toolkit.palette import (BLUE, CREAM, FROST, GOLD, GOLD_LIGHT, INK, MIST, NAVY, NAVY_DARK, NAVY_LIGHT, NIGHT,
                              ORANGE, PURPLE, RED, SKY_GLOW, SKY_LOW, SKY_MIDDLE, SKY_TOP, SLATE, TEAL, WHITE, darken,
                              mix)
-from toolkit.svg import circle, ellipse, glow, linear, path, place, polygon, rect, stroke
+from toolkit.svg import circle, ellipse, glow, linear, path, place, polar, polygon, radial, rect, stroke
 
 CLOTHES = (RED, ORANGE, GOLD, TEAL, BLUE, PURPLE, FROST, FROST, CREAM, SLATE, NAVY_LIGHT, "#e88aa8")
 SKINS = ("#f3c6a0", "#e2a87c", "#b97a50", "#82502f")
 HAIRS = ("#241a1c", "#241a1c", "#5b3520", "#c79a4e", "#c9c9d2")
+FLOWERS = (CREAM, GOLD, "#f08aa0")
 
 SAND = "#d9a468"
 GRASS = "#63b052"
+AWNING_RED = "#c8413f"
+
+BAY_WIDTH = 384
 
 
 def sky(width, horizon, top=0):
@@ -30,7 +34,8 @@ def stars(width, depth, count):
 
 
 def sun(x, y, radius):
-    return [circle(x, y, radius * 6, fill=glow(SKY_GLOW, 0.85)), circle(x, y, radius * 2.2, fill=glow(CREAM, 0.9)),
+    halo = radial((0, SKY_GLOW, 0.9), (0.35, "#ff9470", 0.45), (1, SKY_LOW, 0))
+    return [circle(x, y, radius * 5, fill=halo), circle(x, y, radius * 2.2, fill=glow(CREAM, 0.9)),
             circle(x, y, radius, fill=linear("#fffbe8", GOLD_LIGHT))]
 
 
@@ -81,15 +86,12 @@ def crowd(width, rows, seed):
         yield rect(0, -row * 17 + 1, width, 4, fill=mix(SLATE, NIGHT, dimness))
 
 
-BAY_WIDTH = 384
-
-
 def grandstand_bay(seed):
     """One bay of the stand, from its foot at y = 0 up to the pennant. Bays join side by side."""
-    scallops = "".join(path(f"M{x} -168h24v12a12 9 0 0 1-24 0Z", fill=FROST if x % 48 else "#c8413f")
+    scallops = "".join(path(f"M{x} -168h24v12a12 9 0 0 1-24 0Z", fill=FROST if x % 48 else AWNING_RED)
                        for x in range(0, BAY_WIDTH, 24))
-    bunting = (path(f"M{x + 14} -25h68a34 19 0 0 1-68 0Z", fill=GOLD) + path(f"M{x + 22} -25h52a26 13 0 0 1-52 0Z",
-               fill=FROST) + path(f"M{x + 33} -25h30a15 7 0 0 1-30 0Z", fill="#c8413f") for x in range(0, BAY_WIDTH, 96))
+    bunting = (path(f"M{x - radius} -25a{radius} {radius * 0.55:.1f} 0 0 0 {2 * radius} 0Z", fill=colour)
+               for x in range(48, BAY_WIDTH, 96) for radius, colour in ((34, GOLD), (26, FROST), (15, AWNING_RED)))
     return [
         rect(-1, -170, BAY_WIDTH + 2, 170, fill=linear(INK, NAVY)), place(0, -29, crowd(BAY_WIDTH, 7, seed)),
         [[rect(x - 3, -168, 6, 142, fill=linear(FROST, SLATE, end=(1, 0))),
@@ -102,14 +104,24 @@ def grandstand_bay(seed):
     ]
 
 
+def _clock_tower():
+    return [rect(-48, -270, 96, 270, fill=linear("#fbe3cf", "#9d8fb8", end=(1, 0))),
+            path("M-62-268Q-16-296 0-356Q16-296 62-268Z", fill=linear("#e0635a", "#8c2c3c", end=(1, 0))),
+            circle(0, -222, 27, fill=CREAM, stroke=NAVY, stroke_width=5), stroke("M0-240V-222L-11-212", NAVY, 4),
+            (path(f"M{x} {y}v-34a11 11 0 0 1 22 0v34Z", fill=NAVY) for x in (-29, 7) for y in (-120, -45))]
+
+
 def grandstand(x, y, bays, scale):
-    return place(x, y, (place(bay * BAY_WIDTH, 0, grandstand_bay(bay)) for bay in range(bays)), scale=scale)
+    """The whole stand, running right from its clock tower."""
+    return place(x, y, (place(bay * BAY_WIDTH, 0, grandstand_bay(bay)) for bay in range(bays)), _clock_tower(),
+                 scale=scale)
 
 
 def floodlight(x, base, height):
     lamps = (circle(column * 13, row * 13 - 400, 5, fill="#fffdf0") for column in range(-2, 3) for row in (-1, 0, 1))
     return place(x, base, polygon([(-6, 0), (-2.5, -380), (2.5, -380), (6, 0)], fill=NAVY_DARK),
-                 rect(-36, -423, 72, 46, rx=5, fill=NAVY_DARK), circle(0, -400, 150, fill=glow(CREAM, 0.6)), lamps,
+                 rect(-36, -423, 72, 46, rx=5, fill=NAVY_DARK), circle(0, -400, 150, fill=glow(GOLD_LIGHT, 0.55)),
+                 circle(0, -400, 60, fill=glow(WHITE, 0.9)), lamps,
                  scale=height / 400)
 
 
@@ -136,15 +148,19 @@ def ground(width, top, bottom, colour, marks, seed=0):
                       opacity=random.uniform(0.2, 0.5))
 
 
+def _blossom(x, y, size, colour):
+    return [(circle(*polar(size, petal * 72, x, y), size * 0.72, fill=colour) for petal in range(5)),
+            circle(x, y, size * 0.55, fill=ORANGE)]
+
+
 def hedge(width, base, height, blossoms=(), seed=0):
+    """Three rows of bushes, darker towards the viewer, flowering in the colours of `blossoms`."""
     random = Random(seed)
-    leaf = "#27693f"
-    clumps = round(width / height * 1.5)
-    yield rect(0, base - height * 0.5, width, height * 0.5, fill=darken(leaf, 0.35))
-    for clump in range(clumps):
-        size = height * random.uniform(0.46, 0.58)
-        yield ellipse((clump + 0.5) * width / clumps, base - size, size * 1.1, size,
-                      fill=linear(mix(leaf, GOLD, 0.22), leaf, darken(leaf, 0.4), start=(0.3, 0), end=(0.5, 1)))
-    for _ in range(clumps * 9 if blossoms else 0):
-        yield circle(random.uniform(0, width), base - height * random.uniform(0.25, 0.85),
-                     height * random.uniform(0.035, 0.06), fill=random.choice(blossoms))
+    bushes = round(width / height * 2.2)
+    for rise, leaf in ((0.68, "#4aa04e"), (0.42, "#2f8247"), (0.14, "#1f643e")):
+        for bush in range(bushes):
+            x, y = (bush + rise * 2) * width / bushes, base - height * (rise + random.uniform(-0.07, 0.07))
+            yield circle(x, y, height * 0.32, fill=linear(leaf, darken(leaf, 0.45), start=(0.3, 0), end=(0.6, 1)))
+            for _ in range(2 if blossoms else 0):
+                yield _blossom(*polar(height * random.uniform(0.08, 0.24), random.uniform(-100, 100), x, y),
+                               height * random.uniform(0.02, 0.032), random.choice(blossoms))

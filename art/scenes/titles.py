@@ -3,8 +3,8 @@
 from scenes import coats
 from scenes.drawing import edge_light
 from scenes.faces import mirrored
-from scenes.horse_portraits import bust
 from scenes.horse_head import bridle
+from scenes.horse_portraits import bust
 from toolkit.assets import Picture
 from toolkit.palette import (BROWN, CREAM, FROST, GOLD, GOLD_DARK, GOLD_LIGHT, INK, MIST, NAVY, NAVY_DARK, NAVY_LIGHT,
                              NIGHT, ORANGE, WHITE)
@@ -88,8 +88,8 @@ def _kestrel():
 def logo():
     return document(2048, 1536, rect(0, 0, 2048, 1536, fill=radial(NAVY, NIGHT, INK, radius=0.7)),
                     place(1024, 630, _kestrel(), scale=1.3),
-                    text(1038, 1010, "KESTROVA", 150, fill=linear(WHITE, FROST), font_weight=700, letter_spacing=28),
-                    text(1038, 1090, "GAMES", 42, fill=MIST, font_weight=500, letter_spacing=28),
+                    text(1026, 1010, "KESTROVA", 150, fill=linear(WHITE, FROST), font_weight=700, letter_spacing=28),
+                    text(1026, 1090, "GAMES", 42, fill=MIST, font_weight=500, letter_spacing=28),
                     (rect(x, 1074, 300, 3, fill=GOLD) for x in (545, 1203)))
 
 

@@ -11,7 +11,7 @@ from scenes.drawing import shaded
 from scenes.gallop import GROUND
 from scenes.racecourse import GRASS, SAND
 from toolkit.assets import Picture
-from toolkit.palette import (CREAM, FROST, GOLD, GOLD_DARK, GOLD_LIGHT, INK, MIST, NAVY_DARK, RED, SLATE, TURF,
+from toolkit.palette import (CREAM, FROST, GOLD, GOLD_DARK, GOLD_LIGHT, INK, LANES, MIST, NAVY_DARK, RED, SLATE, TURF,
                              TURF_DARK, WHITE)
 from toolkit.svg import blur, circle, document, ellipse, group, linear, path, place, rect, stroke, text
 
@@ -26,8 +26,7 @@ SURFACE_TOP, SURFACE_BOTTOM = 420, 856
 STAND_FOOT = 396
 
 # Runners stop with their middles at 0.75 of the tile, so their noses are over this line on any screen.
-LINE_X = 0.79 * WIDTH
-LANE_COLOURS = ("#f3e113", "#f214db", "#138df0", "#13f354", "#ff0101")
+LINE_X = 0.8 * WIDTH
 GATE_GREEN = "#1d6b4c"
 
 
@@ -54,16 +53,17 @@ def _infield():
     stripes = (path(f"M{x} {SURFACE_BOTTOM}h96l-60 224h-96Z", fill=CREAM, opacity=0.06) for x in (0, 192))
     return [rect(0, SURFACE_BOTTOM, WIDTH, HEIGHT - SURFACE_BOTTOM, fill=linear(TURF, TURF_DARK)), _seamless(stripes),
             rect(0, SURFACE_BOTTOM, WIDTH, 5, fill=TURF_DARK, opacity=0.5), racecourse.rail(WIDTH, 886, 46, 128),
-            _seamless(racecourse.hedge(WIDTH, HEIGHT + 14, 84, (CREAM, GOLD, "#f08aa0"), seed=3)),
-            rect(0, 930, WIDTH, HEIGHT - 930, fill=linear((0, INK, 0), (1, INK, 0.45)))]
+            _seamless(racecourse.hedge(WIDTH, HEIGHT + 4, 96, racecourse.FLOWERS, seed=3)),
+            rect(0, 930, WIDTH, HEIGHT - 930, fill=linear((0, INK, 0), (1, INK, 0.3)))]
 
 
 def _chequered_line():
-    top, rows = LANE_EDGES[0], 35
+    top, rows = LANE_EDGES[0], 50
     side = (LANE_EDGES[-1] - top) / rows
-    return group((rect(LINE_X + (column - 1) * side, top + row * side, side, side,
-                       fill=NAVY_DARK if (row + column) % 2 else WHITE) for row in range(rows) for column in (0, 1)),
-                 opacity=0.92)
+    # Pale, so that the runners who stop on it keep their shape.
+    return [rect(LINE_X - side, top, 2 * side, rows * side, fill=WHITE, opacity=0.9),
+            (rect(LINE_X - row % 2 * side, top + row * side, side, side, fill=SLATE, opacity=0.7)
+             for row in range(rows))]
 
 
 def _winning_post():
@@ -86,7 +86,8 @@ def _stall_side(y):
     return [rect(84, y + 6, 100, 4, rx=2, fill=INK, opacity=0.25),
             rect(80, y, 102, 6, rx=3, fill=linear(WHITE, MIST)),
             rect(100, y - 1, 58, 8, rx=4, fill=linear("#35a074", GATE_GREEN)),
-            rect(178, y - 17, 5, 26, rx=2.5, fill=linear(WHITE, MIST, end=(1, 0))), circle(180.5, y - 18, 3.6, fill=GOLD)]
+            rect(178, y - 17, 5, 26, rx=2.5, fill=linear(WHITE, MIST, end=(1, 0))),
+            circle(180.5, y - 18, 3.6, fill=GOLD)]
 
 
 def _wheel(x, y):
@@ -98,8 +99,8 @@ def starting_gate():
     floors = [y - (BAND_MIDDLE - BAND / 2) for y in HOOF_LINES]
     lattice = "M22 16" + "l16 18.6l-16 18.6" * 10
     plates = ([rect(48, y - 50, 36, 40, rx=7, fill=colour, stroke=WHITE, stroke_width=2.5),
-               text(66, y - 19, str(lane + 1), 31, fill=INK if lane in (0, 3) else WHITE)]
-              for lane, (y, colour) in enumerate(zip(floors, LANE_COLOURS)))
+               text(66, y - 19, str(lane + 1), 31, fill=lettering)]
+              for lane, (y, (colour, lettering)) in enumerate(zip(floors, LANES)))
     return document(
         192, 413, rect(34, 22, 76, 380, fill=INK, opacity=0.3, filter=blur(4)),
         ellipse(60, 406, 52, 5, fill=INK, opacity=0.35),

@@ -41,6 +41,9 @@ TURF_DARK = "#1f5a3a"
 DIRT = "#b9814f"
 DIRT_DARK = "#7d5031"
 
+# Each lane's colour, as the race screens write its name, and the colour of its number.
+LANES = (("#f3e113", INK), ("#f214db", WHITE), ("#138df0", WHITE), ("#13f354", INK), ("#ff0101", WHITE))
+
 
 def rgb(colour):
     """The channels of "#rrggbb", each 0 to 255."""
