@@ -1,12 +1,13 @@
 #include "services/LocalBackend.h"
 
+#include "backend/Json.h"
 #include "data/GameConstants.h"
+#include "data/Numbers.h"
 
 #include <fmt/format.h>
 #include <openssl/crypto.h>
-#include <rapidjson/document.h>
 
-#include <charconv>
+#include <algorithm>
 #include <optional>
 
 namespace services
@@ -33,23 +34,18 @@ std::optional<PlayerTable::Profile> profileOf(const Request& request)
     if (userId.empty() || json.find('\0') != std::string::npos)
         return std::nullopt;
 
-    rapidjson::Document profile;
-    profile.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(json.c_str());
-    if (profile.HasParseError() || !profile.IsObject())
+    const rapidjson::Document profile = Json::parseObject(json);
+    const auto country = Json::textOf(profile, "CountryCode");
+    const rapidjson::Value& trophies = Json::member(profile, "Trophy");
+    if (Json::textOf(profile, "UserID") != userId || !country || !trophies.IsInt())
         return std::nullopt;
-    if (!profile.HasMember("UserID") || !profile.HasMember("CountryCode") || !profile.HasMember("Trophy"))
-        return std::nullopt;
-    if (profile["UserID"] != userId || !profile["CountryCode"].IsString() || !profile["Trophy"].IsInt())
-        return std::nullopt;
-    return PlayerTable::Profile{userId, profile["CountryCode"].GetString(), profile["Trophy"].GetInt(), json};
+    return PlayerTable::Profile{userId, *country, trophies.GetInt(), json};
 }
 
 std::optional<int> limitOf(const Request& request)
 {
-    const std::string text = request.field("limit");
-    int limit = 0;
-    const char* end = std::from_chars(text.data(), text.data() + text.size(), limit).ptr;
-    if (end != text.data() + text.size() || limit < 1)
+    const int limit = Utils::parseInt(request.field("limit")).value_or(0);
+    if (limit < 1)
         return std::nullopt;
     return std::min(limit, LONGEST_BOARD);
 }

@@ -1,17 +1,20 @@
 #include "backend/Json.h"
 
+#include "data/Numbers.h"
 #include "data/Strings.h"
 
 namespace
 {
-rapidjson::Document parseObject(const std::string& text)
+/// Converts the numbers itself: rapidjson 1.1 reads outside its tables for one like 0.0000000000001e-2147483639.
+struct DocumentBuilder : rapidjson::Document
 {
-    rapidjson::Document document;
-    // Parsed without recursion, so that no depth of nesting can overflow the stack.
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError() || !document.IsObject())
-        document.SetNull();
-    return document;
-}
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/)
+    {
+        const std::string number(digits, length);
+        const std::optional<std::int32_t> whole = Utils::parseInt(number);
+        return whole ? Int(*whole) : Double(Utils::leadingDouble(number.c_str()));
+    }
+};
 
 std::string normalised(std::string text)
 {
@@ -24,6 +27,21 @@ std::string normalised(std::string text)
 
 namespace Json
 {
+rapidjson::Document parseObject(const std::string& text)
+{
+    // Without recursion, so that no depth of nesting can overflow the stack.
+    constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+    DocumentBuilder builder;
+    rapidjson::StringStream stream(text.c_str());
+    const auto parse = [&](rapidjson::Document&)
+    { return !rapidjson::Reader().Parse<FLAGS>(stream, builder).IsError(); };
+    builder.Populate(parse);
+    if (!builder.IsObject())
+        return rapidjson::Document();
+    return {std::move(builder)};
+}
+
 rapidjson::Document parseReply(std::string_view text)
 {
     const std::string reply(text);
@@ -36,10 +54,7 @@ rapidjson::Document parseReply(std::string_view text)
 const rapidjson::Value& member(const rapidjson::Value& object, const char* name)
 {
     static const rapidjson::Value NOTHING;
-    if (!object.IsObject())
-        return NOTHING;
-    const auto found = object.FindMember(name);
-    return found != object.MemberEnd() ? found->value : NOTHING;
+    return object.IsObject() && object.HasMember(name) ? object[name] : NOTHING;
 }
 
 std::optional<std::string> textOf(const rapidjson::Value& object, const char* name)

@@ -9,6 +9,9 @@
 /// Reading JSON that came from outside and may be anything at all.
 namespace Json
 {
+/// The object that the text is, or null.
+rapidjson::Document parseObject(const std::string& text);
+
 /// The object that a reply holds, or null. A text that is no object as it stands gets a second try with the quotes
 /// round its braces and all its backslashes dropped, for servers that escape their JSON once too often or too seldom.
 rapidjson::Document parseReply(std::string_view text);

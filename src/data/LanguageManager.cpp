@@ -22,9 +22,9 @@ LanguageManager::LanguageManager(std::string_view json)
         engine::log("Language file parsing errors");
         return;
     }
-    for (const auto& member : document.GetObject())
-        if (member.value.IsString())
-            texts.emplace(member.name.GetString(), member.value.GetString());
+    for (auto member = document.MemberBegin(); member < document.MemberEnd(); ++member)
+        if (member->value.IsString())
+            texts.emplace(member->name.GetString(), member->value.GetString());
 }
 
 const char* LanguageManager::getStringForKey(std::string_view key)

@@ -19,7 +19,8 @@ TEST(Replies, OfAnyShapeReadAsNothing)
 {
     const std::string deep = R"({"a":)" + std::string(1'000'000, '[');
     for (const std::string& reply :
-         {std::string("[]"), std::string("7"), std::string("<html>"), deep, deep + std::string(1'000'000, ']') + "}",
+         {std::string("[]"), std::string("7"), std::string(R"({"status":0.0000000000001e-2147483639})"),
+          std::string("<html>"), deep, deep + std::string(1'000'000, ']') + "}",
           std::string(R"({"status":1,"userid":5,"jsondataarray":{}})")})
     {
         EXPECT_FALSE(Utils::getStatusOfPost(reply));
