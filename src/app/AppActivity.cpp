@@ -5,6 +5,7 @@
 #include "platform/scene/Director.h"
 #include "platform/system/Log.h"
 #include "platform/system/Store.h"
+#include "shell/Routes.h"
 
 namespace AppActivity
 {
@@ -18,7 +19,7 @@ void exitGameLayer(bool quit)
     if (quit)
         engine::director().end();
     else
-        engine::director().replaceScene(std::make_unique<engine::Scene>());
+        Routes::logo.by(engine::Transition::none());
 }
 
 void updateCountryCode(const std::string& countryCode)

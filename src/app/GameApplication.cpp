@@ -1,11 +1,13 @@
 #include "app/GameApplication.h"
 
+#include "app/RouteBindings.h"
 #include "data/Keys.h"
 #include "platform/render/Images.h"
 #include "platform/scene/Director.h"
 #include "platform/system/Audio.h"
 #include "platform/system/Files.h"
 #include "shell/DeviceServices.h"
+#include "shell/Routes.h"
 
 namespace
 {
@@ -72,7 +74,8 @@ bool GameApplication::applicationDidFinishLaunching()
     if (KEY_MUSIC_ON.get())
         preloadSounds();
 
-    engine::director().replaceScene(std::make_unique<engine::Scene>());
+    bindRoutes();
+    Routes::logo.by(engine::Transition::none());
     return true;
 }
 

@@ -26,6 +26,8 @@ inline constexpr double DEFAULT_COOL_OFF_SECONDS = 3600;
 inline constexpr int EXPERIENCE_PER_LEVEL = 400;
 /// What the name field takes in characters, and what is shown of a name in bytes.
 inline constexpr int NAME_LENGTH = 12;
+/// In bytes.
+inline constexpr std::size_t SHORTEST_NAME = 2;
 inline constexpr std::int32_t TUTORIAL_SEED = 12345;
 /// A race id of this or more starts the ids again.
 inline constexpr std::int32_t LAST_RACE_ID = 2147483641;

@@ -9,7 +9,6 @@
 #include "platform/scene/Transition.h"
 
 #include <cstdint>
-#include <type_traits>
 
 class Overlay;
 
@@ -24,10 +23,12 @@ struct Route
 {
     ScenePtr (*createScene)(Arguments...) = nullptr;
 
-    void operator()(Arguments... arguments) const
+    void operator()(Arguments... arguments) const { by(SCREEN_FADE, arguments...); }
+
+    void by(engine::Transition transition, Arguments... arguments) const
     {
         if (createScene)
-            showScene(createScene(arguments...));
+            showScene(createScene(arguments...), transition);
     }
 };
 

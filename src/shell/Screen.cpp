@@ -47,7 +47,7 @@ ScreenFrame::Parts Screen::addFrame(const ScreenFrame& frame)
 
 StatusBar& Screen::addStatusBar(int z)
 {
-    return adopt({.z = z, .tag = TAG_STATUS_BAR}, StatusBar::getNode());
+    return adopt({.z = z, .tag = TAG_STATUS_BAR}, StatusBar::getNode(*this));
 }
 
 Tutorial& Screen::showTutorial(const std::string& character, const std::string& tip, Vec2 at, Tutorial::Side tipSide,
@@ -80,4 +80,13 @@ void Screen::onEnter()
     build();
     if (!analyticsName.empty())
         DeviceServices::setScreenName(analyticsName);
+}
+
+std::function<void()> clickingTo(const Route<>& route)
+{
+    return [&route]
+    {
+        Utils::playEffect(EFFECT_BUTTON_CLICK);
+        route();
+    };
 }

@@ -72,6 +72,9 @@ private:
     Tutorial* tutorial = nullptr;
 };
 
+/// The action of a button that always works: the click, and then the route.
+[[nodiscard]] std::function<void()> clickingTo(const Route<>& route);
+
 /// A scene that holds a new screen and carries its tag.
 template <typename ScreenType, typename... Arguments>
 [[nodiscard]] ScenePtr makeScene(Arguments&&... arguments)

@@ -170,13 +170,14 @@ public:
     /// Expires when the node is destroyed.
     [[nodiscard]] std::weak_ptr<Node> watch();
 
-    /// Wraps a callback for a reply that may come late: it runs only while this node is on stage.
+    /// Wraps a callback for a reply that may come late: it runs only while this node is on stage and its
+    /// scene has not been replaced.
     template <typename Callback>
     [[nodiscard]] auto whileOnStage(Callback callback)
     {
         return [watched = watch(), callback = std::move(callback)](auto&&... arguments)
         {
-            if (const auto node = watched.lock(); node && node->isOnStage())
+            if (const auto node = watched.lock(); node && node->onStage && !node->frozen)
                 callback(std::forward<decltype(arguments)>(arguments)...);
         };
     }

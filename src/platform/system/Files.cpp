@@ -3,6 +3,7 @@
 #include "generated/Configured.h"
 #include "platform/system/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -31,6 +32,16 @@ std::filesystem::path Files::resolve(const std::string& relative) const
             return path;
     }
     return {};
+}
+
+std::vector<std::string> Files::list(const std::string& folder) const
+{
+    std::vector<std::string> names;
+    std::error_code noSuchFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(searchPath / folder, noSuchFolder))
+        names.push_back(folder + '/' + entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
 }
 
 std::string Files::readText(const std::string& relative)

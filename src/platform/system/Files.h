@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -22,6 +23,9 @@ public:
 
     /// The full path of a resource, or an empty path when there is none. An absolute path stands for itself.
     std::filesystem::path resolve(const std::string& relative) const;
+
+    /// The relative names of what a folder under the search path holds, sorted.
+    std::vector<std::string> list(const std::string& folder) const;
 
     /// The whole file. A missing one is reported and reads as empty.
     std::string readText(const std::string& relative);

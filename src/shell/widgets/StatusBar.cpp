@@ -3,9 +3,7 @@
 #include "data/Coins.h"
 #include "data/Keys.h"
 #include "platform/actions/Actions.h"
-#include "shell/Routes.h"
-#include "shell/Style.h"
-#include "shell/Tags.h"
+#include "shell/Screen.h"
 #include "shell/account/UserProfilePopup.h"
 #include "shell/widgets/Buttons.h"
 
@@ -43,14 +41,18 @@ void pop(Node& box, Vec2 scale)
     box.run(sequence(scaleTo(STEP_SECONDS, scale), scaleTo(STEP_SECONDS, 1)));
 }
 
-void addSettings(Node& screen)
+void addSettings(Screen& screen)
 {
     const Rect& area = Layout::screen();
     const double side = 0.05 * area.height();
     Overlay& settings = screen.adopt({.z = 6}, Routes::settings());
     screen.add<PaddedButton>({.at = area.origin + Vec2{side, side}, .z = 4},
                              iconOfHeight("CommonUI/btt_menu_settings@2x.png", side), Size{side, side},
-                             [&settings] { settings.show(); });
+                             [&screen, &settings]
+                             {
+                                 if (screen.isClickable(/*passesTutorial=*/true))
+                                     settings.show();
+                             });
 }
 
 void withStatusBar(const Node& screen, void (StatusBar::*countUp)(double), double delay)
@@ -60,12 +62,12 @@ void withStatusBar(const Node& screen, void (StatusBar::*countUp)(double), doubl
 }
 } // namespace
 
-std::unique_ptr<StatusBar> StatusBar::getNode()
+std::unique_ptr<StatusBar> StatusBar::getNode(Screen& screen)
 {
-    return std::make_unique<StatusBar>();
+    return std::make_unique<StatusBar>(screen);
 }
 
-StatusBar::StatusBar()
+StatusBar::StatusBar(Screen& screen) : screen(screen)
 {
     const Rect& area = Layout::screen();
     add<Sprite>({.at = area.at(0.5, BAR_Y), .size = area.part(1, 0.05), .color = Color{42, 53, 75}}, Art::PLAIN);
@@ -106,10 +108,9 @@ void StatusBar::countUpCoins(double delay)
 
 void StatusBar::onEnter()
 {
-    Node& screen = *getParent();
-    if (Utils::getUserName().size() >= 2)
-        addNamePlate(screen);
-    if (Routes::settings && std::ranges::count(SCREENS_WITHOUT_SETTINGS, screen.getTag()) == 0)
+    if (Utils::getUserName().size() >= GameConstants::SHORTEST_NAME)
+        addNamePlate();
+    if (std::ranges::count(SCREENS_WITHOUT_SETTINGS, screen.getTag()) == 0)
         addSettings(screen);
 }
 
@@ -166,7 +167,7 @@ StatusBar::Counter StatusBar::addCounter(double x, const std::string& icon, cons
     return counter;
 }
 
-void StatusBar::addNamePlate(Node& screen)
+void StatusBar::addNamePlate()
 {
     const Rect& area = Layout::screen();
     auto plate = std::make_unique<Menu>();

@@ -10,11 +10,13 @@
 
 #include <functional>
 
+class Screen;
+
 class StatusBar : public engine::Node
 {
 public:
-    [[nodiscard]] static std::unique_ptr<StatusBar> getNode();
-    StatusBar();
+    [[nodiscard]] static std::unique_ptr<StatusBar> getNode(Screen& screen);
+    explicit StatusBar(Screen& screen);
 
     /// Each pops its box at once and, after the delay, runs in a few steps up to the value that is stored now.
     void countUpExperience(double delay);
@@ -38,10 +40,11 @@ private:
     Node& addBox(double x);
     void addExperienceBox();
     Counter addCounter(double x, const std::string& icon, const std::string& value);
-    void addNamePlate(Node& screen);
+    void addNamePlate();
     void showExperience(int level, int points, double percent);
     void runSteps(double delay, int count, const std::function<void(int step)>& showStep);
 
+    Screen& screen;
     Node* experienceBox = nullptr;
     engine::ProgressBar* experienceBar = nullptr;
     engine::Label* levelLabel = nullptr;

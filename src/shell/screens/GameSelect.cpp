@@ -1,0 +1,44 @@
+#include "shell/screens/GameSelect.h"
+
+#include "data/GameTexts.h"
+#include "data/Keys.h"
+#include "data/Text.h"
+
+using namespace engine;
+using GameConstants::TUTORIAL_TEXTS;
+
+ScenePtr GameSelect::createScene()
+{
+    return makeScene<GameSelect>();
+}
+
+void GameSelect::build()
+{
+    addFrame({.card = Layout::cardForScreen("GameNBetSelect/bg_mode_selection_card"),
+              .title = text("game_selection"),
+              .titleAt = {0.178, 0.86},
+              .onBack = clickingTo(Routes::home)});
+
+    const bool teachesBetting = KEY_BET_TUTORIAL_PENDING.get();
+    const bool teachesRacing = !teachesBetting && KEY_RACE_TUTORIAL_PENDING.get();
+    addMode("GameNBetSelect/race_mode_selectio@2x.png", Layout::columns().left, Routes::stable,
+            teachesRacing ? TUTORIAL_TEXTS[7] : nullptr);
+    addMode("GameNBetSelect/bet_mode_selectio@2x.png", Layout::columns().right, Routes::gameMode,
+            teachesBetting ? TUTORIAL_TEXTS[1] : nullptr);
+}
+
+void GameSelect::addMode(const char* poster, double x, const Route<>& route, const char* tip)
+{
+    const bool isTaught = tip != nullptr;
+    const auto choose = [this, &route, isTaught]
+    {
+        if (!acceptPress(/*passesTutorial=*/isTaught))
+            return;
+        dismissTutorial();
+        route();
+    };
+    const Vec2 middle = Layout::screen().at(x, 0.48);
+    add<Button>({.at = middle, .size = Layout::box().part(0.24, 0.434), .z = isTaught ? 5 : 3}, poster, choose);
+    if (isTaught)
+        showTutorial("Tutorial/character_design_smile.png", tip).pointAt(middle, /*withDimmer=*/true);
+}

@@ -1,0 +1,36 @@
+#include "shell/screens/Splash.h"
+
+#include "platform/actions/Actions.h"
+#include "platform/render/Images.h"
+#include "platform/scene/Director.h"
+#include "shell/Preloading.h"
+#include "shell/Sound.h"
+
+using namespace engine;
+
+ScenePtr Splash::createScene()
+{
+    return makeScene<Splash>();
+}
+
+Splash::Splash() : Screen(TAG_SPLASH)
+{
+    Utils::stopBGM();
+}
+
+void Splash::build()
+{
+    Sprite& logo = Layout::addBackdrop(*this, "Splash/kestrova_game2.png");
+    logo.setOpacity(0);
+    logo.run(fadeIn(0.8));
+    Utils::playEffect(EFFECT_LOGO);
+
+    director().getImages().preload(logo.getImage());
+    preloadImages();
+    run(after(1.6, [] { Routes::loading.by(Transition::crossFade(1.2)); }));
+}
+
+void Splash::onBackKey()
+{
+    director().end();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+/// The maker's logo, with which every start and restart begins.
+
+#include "shell/Screen.h"
+
+class Splash : public Screen
+{
+public:
+    [[nodiscard]] static ScenePtr createScene();
+    Splash();
+
+protected:
+    void build() override;
+    void onBackKey() override;
+};
