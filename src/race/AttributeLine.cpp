@@ -1,13 +1,13 @@
 #include "race/AttributeLine.h"
 
+#include "shell/Style.h"
+
 using namespace engine;
 
 namespace
 {
 
-constexpr Color CAPTION_COLOUR{160, 173, 199};
 constexpr Color VALUE_COLOUR{222, 229, 242};
-constexpr const char* BAR_IMAGE = "CommonUI/bg_status.png";
 constexpr double TEXT_HEIGHT = 0.6;
 constexpr double LEAST_GAP = 2;
 
@@ -18,7 +18,7 @@ constexpr double BAR_DROP = 0.72;
 
 AttributeLine::AttributeLine(Attribute attribute, const Attributes& runner, const Style& style)
     : row(rowOf(attribute)),
-      caption(add<Label>({.anchor = Anchor::LEFT, .at = style.size.at(0, TEXT_HEIGHT), .color = CAPTION_COLOUR},
+      caption(add<Label>({.anchor = Anchor::LEFT, .at = style.size.at(0, TEXT_HEIGHT), .color = Colours::MUTED},
                          row.caption(), style.font, style.fontSize)),
       value(add<Label>({.anchor = Anchor::RIGHT, .at = style.size.at(1, TEXT_HEIGHT), .color = VALUE_COLOUR}, "",
                        style.font, style.fontSize))
@@ -30,9 +30,9 @@ AttributeLine::AttributeLine(Attribute attribute, const Attributes& runner, cons
         const Vec2 corner = caption.getPosition() - Vec2{0, BAR_DROP * style.fontSize};
         const Size extent{style.size.width, style.barThickness};
         add<Sprite>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = BLACK, .opacity = 250},
-                    BAR_IMAGE);
+                    Art::PLAIN);
         bar = &add<ProgressBar>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = row.gauge->colour},
-                                BAR_IMAGE, 0);
+                                Art::PLAIN, 0);
     }
     show(runner);
 }

@@ -16,11 +16,16 @@ public:
     /// Lanes without a horse don't run.
     explicit RaceTimeline(Runners runners);
 
+    [[nodiscard]] const Horse& runner(int lane) const { return runners[lane]; }
+
     /// The lanes that run, from the winner to the last.
     [[nodiscard]] const std::vector<int>& getOrder() const { return order; }
 
     /// The share of the course that a lane has covered.
     [[nodiscard]] double progress(int lane, double moment) const;
+
+    /// How far the camera has come on its way from the gate to the finish, from 0 to 1.
+    [[nodiscard]] double panShare(double moment) const;
 
     /// How many have finished: always the first ones of `getOrder`.
     [[nodiscard]] int finishedBy(double moment) const;

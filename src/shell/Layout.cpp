@@ -44,6 +44,11 @@ double Layout::fit(double points)
     return points * std::min(1.0, LONGEST_FULL_SIZE_ASPECT / aspect());
 }
 
+double Layout::across(double share)
+{
+    return fit(share * screen().width());
+}
+
 double Layout::roundButtonWidth(const Rect& area)
 {
     return 0.0854 * std::min(area.width(), fit(screen().width()));

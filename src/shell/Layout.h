@@ -25,6 +25,9 @@ namespace Layout
 /// A font size or a length, made smaller on screens longer than 16:9, which have less height to give.
 [[nodiscard]] double fit(double points);
 
+/// That fraction of the screen's width, fitted: for what keeps its shape on every screen.
+[[nodiscard]] double across(double share);
+
 /// Of the back button and its like, in a layout that fills `area`.
 [[nodiscard]] double roundButtonWidth(const engine::Rect& area = screen());
 

@@ -22,6 +22,8 @@ inline constexpr engine::Color GOLD{250, 191, 37};
 inline constexpr engine::Color MUTED{160, 173, 199};
 inline constexpr engine::Color EXPERIENCE{0, 170, 249};
 inline constexpr engine::Color UNDERLINE{60, 109, 242};
+/// The thin line under a heading.
+inline constexpr engine::Color RULE{210, 157, 97};
 inline constexpr engine::Color DISABLED{64, 64, 64};
 inline constexpr engine::Color RED{255, 0, 0};
 inline constexpr engine::Color GREEN{0, 255, 0};

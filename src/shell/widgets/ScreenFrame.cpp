@@ -10,14 +10,15 @@ ScreenFrame::Parts ScreenFrame::addTo(Node& screen) const
         return action ? &screen.add<Button>(place, image, action) : nullptr;
     };
 
-    Sprite& backdrop = Layout::addBackdrop(screen, background);
-    const auto& cardImage =
+    Sprite* backdrop = background.empty() ? nullptr : &Layout::addBackdrop(screen, background);
+    auto& cardImage =
         screen.add<Sprite>({.at = area.centre(), .size = area.part(cardSize.width, cardSize.height), .z = 1}, card);
     screen.add<Sprite>({.at = area.at(0.5, padY), .size = area.part(0.665, 0.05), .z = padZ},
                        "CommonUI/button_pad@2x.png");
     if (!title.empty())
         addTabTitle(screen, title, area.at(titleAt.x, titleAt.y), cardImage.getBox().left());
-    return {&backdrop, addButton(Art::BACK_BUTTON, 0.243, onBack), addButton(Art::SHOP_BUTTON, 0.757, onShop)};
+    return {backdrop, &cardImage, addButton(Art::BACK_BUTTON, 0.243, onBack),
+            addButton(Art::SHOP_BUTTON, 0.757, onShop)};
 }
 
 Label& addTabTitle(Node& parent, const std::string& title, Vec2 at, double tabLeft)

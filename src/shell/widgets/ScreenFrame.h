@@ -13,6 +13,7 @@ struct ScreenFrame
     struct Parts
     {
         engine::Sprite* background = nullptr;
+        engine::Sprite* card = nullptr;
         engine::Button* backButton = nullptr;
         /// Null without `onShop`.
         engine::Button* shopButton = nullptr;
@@ -20,6 +21,7 @@ struct ScreenFrame
 
     /// The places and sizes below are fractions of this.
     engine::Rect area = Layout::screen();
+    /// Empty for a frame that lies over another.
     std::string background = Art::MENU_BACKGROUND;
     std::string card{};
     engine::Size cardSize{0.8984, 0.779};

@@ -1,0 +1,78 @@
+#include "race/RecentEntry.h"
+
+#include "data/Text.h"
+#include "race/LeagueTitle.h"
+#include "shell/Animations.h"
+#include "shell/Layout.h"
+#include "shell/Sound.h"
+#include "shell/Style.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr Color BACKGROUND{13, 18, 24};
+constexpr double TITLE_Y = 0.84;
+
+} // namespace
+
+Color stateColour(bool isPending, bool isWon)
+{
+    if (isPending)
+        return Colours::YELLOW;
+    return isWon ? RecentRace::WON : RecentRace::LOST;
+}
+
+ActionPtr pendingPulse()
+{
+    return Utils::getPulse(0.98, 220);
+}
+
+RecentEntry::RecentEntry(const RecentRace& race, Size extent)
+{
+    Node::setSize(extent);
+    add<Sprite>({.at = at(0.5, 0.5), .size = extent, .color = BACKGROUND}, Art::PLAIN);
+    add<LeagueTitle>({.anchor = Anchor::LEFT, .at = at(0.06, TITLE_Y)}, race.league,
+                     race.title + (race.isPending ? " (!)" : ""), 8);
+    addReplayButton(race);
+    add<Sprite>({.at = at(0.5, 0.68), .size = {extent.width, Layout::across(0.001)}, .color = Colours::RULE},
+                Art::PLAIN);
+    add<Sprite>({.anchor = Anchor::BOTTOM_LEFT,
+                 .size = extent.part(0.005, 1),
+                 .color = stateColour(race.isPending, race.isWon)},
+                Art::PLAIN);
+
+    constexpr double COLUMN_WIDTH = 0.26;
+    double x = 0.11;
+    for (const RecentRace::Figure& figure : race.figures)
+    {
+        addFigure(figure, x);
+        x += COLUMN_WIDTH;
+    }
+}
+
+void RecentEntry::addReplayButton(const RecentRace& race)
+{
+    const auto press = [replay = race.replay]
+    {
+        Utils::playEffect(EFFECT_BUTTON_CLICK);
+        replay();
+    };
+    auto& button = add<Button>({.at = at(0.89, TITLE_Y), .size = {Layout::across(0.13), 0.27 * getSize().height}},
+                               "Shop/btt_buy_shop@2x.png", press);
+    button.setTitle(text("watch_replay"), Fonts::BOLD, Layout::fit(28 / 4.4));
+    if (race.isPending)
+        button.run(pendingPulse());
+}
+
+void RecentEntry::addFigure(const RecentRace::Figure& figure, double x)
+{
+    add<Label>({.at = at(x, 0.52), .color = Colours::MUTED}, figure.caption, Fonts::LIGHT, Layout::fit(28 / 4.5));
+    const auto& value =
+        add<Label>({.at = at(x, 0.24), .color = figure.colour}, figure.value, Fonts::BOLD, Layout::fit(7));
+    if (figure.icon.empty())
+        return;
+    const double height = value.getSize().height;
+    add<Sprite>({.at = value.getBox().at(1, 0.5) + Vec2{0.6 * height, 0}, .height = 0.75 * height}, figure.icon);
+}

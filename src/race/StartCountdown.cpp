@@ -1,0 +1,37 @@
+#include "race/StartCountdown.h"
+
+#include "data/Text.h"
+#include "shell/Layout.h"
+#include "shell/Style.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr int TAG_CAPTION = -119;
+constexpr int TAG_TIME = -120;
+
+} // namespace
+
+StartCountdown::StartCountdown()
+    : caption(addLabel(0.66, TAG_CAPTION, text("race_starts_in"))), time(addLabel(0.8, TAG_TIME, ""))
+{
+    time.setColor(Colours::RED);
+}
+
+bool StartCountdown::tick(int& secondsLeft)
+{
+    const bool isOver = secondsLeft < 1;
+    secondsLeft = isOver ? 0 : secondsLeft - 1;
+    time.setText(printed("%.2d:%.2d", secondsLeft / 60, secondsLeft % 60));
+    if (isOver)
+        caption.setText(text("race_starting"));
+    return isOver;
+}
+
+Label& StartCountdown::addLabel(double x, int labelTag, const std::string& words)
+{
+    return add<Label>({.anchor = Anchor::LEFT, .at = Layout::screen().at(x, 0.8142), .tag = labelTag}, words,
+                      Fonts::BOLD, Layout::fit(28 / 3.8));
+}
