@@ -19,9 +19,14 @@ add_compile_options(-ffp-contract=off)
 # GCC 12 reports overlaps that cannot happen in "text" + std::string (GCC bug 105329).
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+# The iterators of rapidjson 1.1 were written before C++20 learned to reverse comparisons.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-ambiguous-reversed-operator>)
+
 if(QUINDLE_SANITIZERS)
     add_compile_options(-fsanitize=${QUINDLE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt>)
+    # Asio uses fences, of which GCC warns that its thread sanitizer cannot see them.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUINDLE_SANITIZERS})
 endif()
