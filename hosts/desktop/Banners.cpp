@@ -14,6 +14,7 @@ namespace
 {
 constexpr Size BANNER{250, 34};
 constexpr double MARGIN = 5;
+constexpr double BELOW_STATUS_BAR = 0.935;
 constexpr double SLIDE_SECONDS = 0.2;
 constexpr double SHOWN_SECONDS = 4;
 } // namespace
@@ -32,14 +33,15 @@ void Banners::showFirst()
 {
     Node& banner = addBanner(messages.front());
     const Vec2 outside = banner.getPosition();
+    const Vec2 inside = visibleArea().at(0.5, BELOW_STATUS_BAR) - Vec2{0, BANNER.height};
     const auto showNext = [this]
     {
         messages.pop_front();
         if (!messages.empty())
             showFirst();
     };
-    banner.run(sequence(moveTo(SLIDE_SECONDS, outside - Vec2{0, BANNER.height + MARGIN}), delay(SHOWN_SECONDS),
-                        moveTo(SLIDE_SECONDS, outside), call(showNext), removeSelf()));
+    banner.run(sequence(moveTo(SLIDE_SECONDS, inside), delay(SHOWN_SECONDS), moveTo(SLIDE_SECONDS, outside),
+                        call(showNext), removeSelf()));
 }
 
 Node& Banners::addBanner(const Message& message)

@@ -40,7 +40,7 @@ VideoPlaceholder::VideoPlaceholder(std::function<void(bool)> onEnded) : onEnded(
     setSize(visibleArea().size);
     setColor(INK);
 
-    const double filmHeight = 0.62 * getSize().height;
+    const double filmHeight = std::min(0.62 * getSize().height, 0.9 * getSize().width / FILM_ASPECT);
     Node& screen = add({.anchor = Anchor::CENTRE, .at = at(0.5, 0.52), .size = {filmHeight * FILM_ASPECT, filmHeight}});
     addFilm(screen);
     addControls(screen.getBox());
@@ -57,7 +57,7 @@ void VideoPlaceholder::addFilm(Node& screen)
         track.add<Sprite>({.at = screen.at(x, 0.5), .size = screen.getSize()}, TRACK);
     track.run(forever(sequence(moveTo(SECONDS_PER_TILE, screen.at(-1, 0)), moveTo(0, {}))));
 
-    auto& horse = screen.add<Sprite>({.at = screen.at(0.5, 0.44), .height = 0.45 * screen.getSize().height},
+    auto& horse = screen.add<Sprite>({.at = screen.at(0.5, 0.44), .height = 0.36 * screen.getSize().height},
                                      gallopFrames().front());
     horse.run(forever(animate(gallopFrames(), SECONDS_PER_GALLOP_FRAME)));
 }

@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cmath>
+
 namespace Answers
 {
 namespace
@@ -29,14 +31,23 @@ std::string listOf(const auto& elements, const auto& write)
     return fmt::format("[{}]", fmt::join(written, ", "));
 }
 
+/// To four decimals, and never "-0.0000".
+double rounded(double fraction)
+{
+    return std::round(fraction * 1e4) / 1e4 + 0.0;
+}
+
+std::string boxToJson(const engine::Rect& box)
+{
+    return fmt::format("[{:.4f}, {:.4f}, {:.4f}, {:.4f}]", rounded(box.left()), rounded(box.bottom()),
+                       rounded(box.right()), rounded(box.top()));
+}
+
 std::string itemsToJson(const std::vector<ScreenContents::Item>& items, const char* nameKey)
 {
     return listOf(items,
-                  [nameKey](const ScreenContents::Item& item)
-                  {
-                      return fmt::format(R"({{"{}": {}, "box": [{:.4f}, {:.4f}, {:.4f}, {:.4f}]}})", nameKey,
-                                         toJson(item.name), item.box.left(), item.box.bottom(), item.box.right(),
-                                         item.box.top());
+                  [nameKey](const ScreenContents::Item& item) {
+                      return fmt::format(R"({{"{}": {}, "box": {}}})", nameKey, toJson(item.name), boxToJson(item.box));
                   });
 }
 

@@ -5,13 +5,27 @@
 #include "platform/scene/Director.h"
 #include "platform/system/Log.h"
 #include "platform/system/Store.h"
-#include "shell/Routes.h"
+#include "shell/FreeCoins.h"
+#include "shell/Screen.h"
+#include "shell/widgets/StatusBar.h"
 
 namespace AppActivity
 {
 namespace
 {
-constexpr double VIDEO_REWARD = 5;
+void payForVideo()
+{
+    Utils::incrementCoinBal(FreeCoins::VIDEO_REWARD);
+    if (Screen* screen = Screen::running())
+        Utils::runCoinBlastAnim(*screen);
+}
+
+void sayThereIsNoReward()
+{
+    const Screen* screen = Screen::running();
+    if (engine::Node* dialog = screen ? screen->findChild(POPUP_NO_VIDEO) : nullptr)
+        dialog->setVisible(true);
+}
 } // namespace
 
 void exitGameLayer(bool quit)
@@ -47,10 +61,13 @@ void onVideoEnded(bool wasWatched) noexcept
     try
     {
         if (wasWatched)
-            Utils::incrementCoinBal(VIDEO_REWARD);
+            payForVideo();
+        else
+            sayThereIsNoReward();
     }
     catch (const std::exception& error)
     {
+        // The coins come before the show, so a failure here owes the player nothing. It must not reach Java.
         engine::log(error.what());
     }
 }

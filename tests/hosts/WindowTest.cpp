@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using engine::director;
 
 namespace
@@ -36,10 +38,11 @@ protected:
 
     static std::optional<engine::Rect> boxOf(const std::string& text)
     {
+        std::optional<engine::Rect> foremost;
         for (const auto& item : ScreenContents::look().texts)
             if (item.name == text)
-                return item.box;
-        return std::nullopt;
+                foremost = item.box;
+        return foremost;
     }
 
     void waitFor(const std::string& text)
@@ -78,7 +81,7 @@ TEST_F(RealWindow, TakesANewPlayerHomeAndOutAgain)
     waitFor("SAVE");
     send({"key", "A", "d", "x", "BackSpace", "a"});
     click("SAVE");
-    click("OK");
+    click("CLAIM");
     runUntil("the join bonus", [] { return KEY_COIN_BALANCE.get() > 0; });
     EXPECT_EQ(director().getRunningScene()->getTag(), TAG_HOME);
     EXPECT_EQ(KEY_USER_NAME.get(), "Ada");
@@ -99,6 +102,6 @@ TEST_F(RealWindow, TakesANewPlayerHomeAndOutAgain)
     VirtualDisplay::control({"windowmove", "0", "0", "windowsize", "--sync", "800", "800"});
     runUntil("the new size", [] { return director().getRenderer().getOutputSize().height == 800; });
     send({"key", "Escape"});
-    click("OK", {{0, 175}, {800, 450}});
+    click("EXIT", {{0, 175}, {800, 450}});
     runUntil("the end", [this] { return game->hasEnded(); });
 }

@@ -1,8 +1,10 @@
 #include "tests/support/TestGame.h"
 
+#include "data/Keys.h"
 #include "hosts/drive/Answers.h"
 #include "platform/scene/Director.h"
 #include "platform/system/Clock.h"
+#include "shell/Tags.h"
 
 #include <fmt/ranges.h>
 
@@ -10,6 +12,8 @@
 
 namespace
 {
+constexpr double FAR_FUTURE = 1e12;
+
 using Items = std::vector<ScreenContents::Item>;
 
 Items textsEqualTo(ScreenContents contents, const std::string& text)
@@ -28,6 +32,19 @@ Items imagesEndingIn(ScreenContents contents, const std::string& image)
 TestGame::TestGame()
     : Driver({.dataDirectory = path(), .seed = 1, .settings = {.roomServiceClientVersion = "quindle_tests"}})
 {
+}
+
+void TestGame::launchToHome()
+{
+    KEY_USER_REGISTERED.set(true);
+    KEY_USER_ID.set(KEY_USER_ID.getOr("1001"));
+    KEY_USER_NAME.set(KEY_USER_NAME.getOr("Tester"));
+    for (const BoolKey& pending :
+         {KEY_JOIN_BONUS_PENDING, KEY_BET_TUTORIAL_PENDING, KEY_RACE_TUTORIAL_PENDING, KEY_TUTORIAL_GIFT_PENDING})
+        pending.set(false);
+    for (const DoubleKey& lastOffer : {KEY_LAST_DAILY_BONUS_TIME, KEY_LAST_EARN_COINS_POPUP_TIME})
+        lastOffer.set(FAR_FUTURE);
+    waitForTag(TAG_HOME);
 }
 
 void TestGame::relaunch(std::int64_t secondsAway)

@@ -12,6 +12,10 @@ class TestGame : private TemporaryDirectory, public Driver
 public:
     TestGame();
 
+    /// Launches as a registered player who is past the tutorials and has no bonus or offer due, and waits for the
+    /// home screen, with the clock synchronised. Coins, teams and a name may be stored beforehand.
+    void launchToHome();
+
     /// Quits and launches again on the same directory.
     void relaunch(std::int64_t secondsAway = 0);
 
