@@ -1,5 +1,10 @@
 #include "app/RouteBindings.h"
 
+#include "betting/races/GameGlobal.h"
+#include "betting/races/GameSolo.h"
+#include "betting/stages/GameMode.h"
+#include "betting/stages/StageGlobal.h"
+#include "betting/stages/StageSolo.h"
 #include "shell/account/Splash2.h"
 #include "shell/screens/Credits.h"
 #include "shell/screens/GameSelect.h"
@@ -17,6 +22,12 @@ void bindRoutes()
     Routes::gameSelect = {GameSelect::createScene};
     Routes::credits = {Credits::createScene};
     Routes::shop = {Shop::createScene};
+
+    Routes::gameMode = {GameMode::createScene};
+    Routes::stageSolo = {StageSolo::createScene};
+    Routes::stageGlobal = {StageGlobal::createScene};
+    Routes::gameSolo = {GameSolo::createScene};
+    Routes::gameGlobal = {GameGlobal::createScene};
 
     Routes::leaderBoard = {LeaderBoard::createScene};
     Routes::settings = Settings::getNode;

@@ -27,3 +27,9 @@ std::string text(std::string_view key, const Arguments&... arguments)
 {
     return printed(text(key), arguments...);
 }
+
+/// Minutes and seconds, as in "02:59".
+inline std::string clockText(int seconds)
+{
+    return printed("%.2d:%.2d", seconds / 60, seconds % 60);
+}

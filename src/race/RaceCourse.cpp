@@ -68,7 +68,8 @@ void RaceCourse::addRunner(int lane)
                                .z = lane + 1,
                                .tag = TAG_FIRST_RUNNER + lane},
                               gallopFrames.front());
-    horse.add<Sprite>({.at = horse.at(0.7, 1.12), .size = horse.getSize() * 0.2}, laneMarker(lane));
+    // Behind the jockey: above him it would sit on the horse in the next lane.
+    horse.add<Sprite>({.at = horse.at(0.2, 0.84), .size = horse.getSize() * 0.27}, laneMarker(lane));
     horse.setCascading(true);
     horses[lane] = &horse;
 }

@@ -24,7 +24,7 @@ bool StartCountdown::tick(int& secondsLeft)
 {
     const bool isOver = secondsLeft < 1;
     secondsLeft = isOver ? 0 : secondsLeft - 1;
-    time.setText(printed("%.2d:%.2d", secondsLeft / 60, secondsLeft % 60));
+    time.setText(clockText(secondsLeft));
     if (isOver)
         caption.setText(text("race_starting"));
     return isOver;

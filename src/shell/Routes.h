@@ -45,15 +45,12 @@ inline Route<int, int> shop;
 
 inline Route<> gameMode;
 inline Route<> stageSolo;
-/// Event number, clock seconds, interval, game time.
-inline Route<std::int32_t, std::int32_t, std::int32_t, std::int32_t> stageGlobal;
+/// The running event, clock seconds.
+inline Route<std::int32_t, std::int64_t> stageGlobal;
 /// Level, is a replay, race id.
 inline Route<int, bool, std::int32_t> gameSolo;
 /// Race id, is view only, seconds to the start.
 inline Route<std::int32_t, bool, int> gameGlobal;
-/// Race id, runners, track, is online.
-inline Route<std::int32_t, const Runners&, const Track&, bool> gameResult1;
-inline Route<std::int32_t, const Runners&, const Track&, bool> gameResult2;
 
 inline Route<> stable;
 /// Team slot, 1 to 8.

@@ -58,6 +58,8 @@ protected:
     [[nodiscard]] bool isTutorialShowing() const { return tutorial && tutorial->isVisible(); }
     void dismissTutorial();
 
+    [[nodiscard]] const std::string& getAnalyticsName() const { return analyticsName; }
+
     /// Tells analytics that this screen's shop button was pressed.
     void reportShopButton() const;
 

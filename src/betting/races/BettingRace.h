@@ -20,6 +20,9 @@ public:
     [[nodiscard]] const BetTerms& getTerms() const { return terms; }
     [[nodiscard]] const Runners& getRunners() const { return runners; }
 
+    /// The one that the runners were scored on.
+    [[nodiscard]] const Track& getTrack() const { return runners.front().track; }
+
     [[nodiscard]] int betCount() const;
     [[nodiscard]] bool takesBetOn(int lane) const;
 

@@ -1,0 +1,79 @@
+#include "betting/races/BetSlip.h"
+
+#include "data/GameTexts.h"
+#include "data/Text.h"
+#include "shell/Layout.h"
+#include "shell/Style.h"
+#include "shell/widgets/Buttons.h"
+
+using namespace engine;
+
+namespace
+{
+
+/// Fractions of the card's height.
+constexpr double STAKE_Y = 0.2;
+constexpr double BET_Y = 0.085;
+
+/// How far a text padded with blanks must move for its letters to be centred, in font sizes.
+double paddingShift(std::string_view padded)
+{
+    constexpr double BLANK_WIDTH = 0.26;
+    const auto before = static_cast<double>(padded.find_first_not_of(' '));
+    const auto behind = static_cast<double>(padded.size() - 1 - padded.find_last_not_of(' '));
+    return (behind - before) * BLANK_WIDTH / 2;
+}
+
+} // namespace
+
+BetSlip::BetSlip(const RunnerCard& card, Setup slipSetup)
+    : setup(std::move(slipSetup)), ladder(setup.highestStakeIndex), fontSize(card.headlineSize())
+{
+    Node::setSize(card.getSize());
+    stake = &add<Label>({.color = Colours::GOLD}, "", Fonts::BOLD, fontSize);
+    stake->setMaxWidth(0.75 * getSize().width);
+    minus = &addStepButton("BetLobby/ico_reduce_money", 0.15, &StakeLadder::lower);
+    plus = &addStepButton("BetLobby/ico_add_money", 0.85, &StakeLadder::raise);
+    addBetButton();
+    showStake();
+}
+
+Button& BetSlip::addStepButton(const std::string& imageStem, double x, void (StakeLadder::*step)())
+{
+    const auto press = [this, step]
+    {
+        if (!setup.acceptPress())
+            return;
+        (ladder.*step)();
+        showStake();
+    };
+    auto& button = add<Button>({.at = at(x, STAKE_Y), .width = 0.152 * getSize().width}, imageStem + "@2x.png", press);
+    button.setDisabledFace(std::make_unique<Sprite>(imageStem + "_off@2x.png"));
+    return button;
+}
+
+void BetSlip::addBetButton()
+{
+    const auto press = [this]
+    {
+        if (setup.acceptPress())
+            setup.onBet(ladder.getIndex());
+    };
+    add<CaptionButton>({.at = at(0.5, BET_Y), .size = Size{0.64, 0.19} * getSize().width}, "BetLobby/btt_bet@2x.png",
+                       "BetLobby/btt_bet_on@2x.png", text("bet"), 28 / (Layout::isWide() ? 3.4 : 2.7), press);
+}
+
+void BetSlip::showStake()
+{
+    stake->setText(GameConstants::BET_PICKER_LABELS[ladder.getIndex()]);
+    stake->setPosition(at(0.5, STAKE_Y) + Vec2{paddingShift(stake->getText()) * fontSize, 0});
+    minus->setEnabled(ladder.offersLower());
+    plus->setEnabled(ladder.offersRaise());
+}
+
+void showBetOn(RunnerCard& card, const Horse& runner)
+{
+    card.addHeadline(text(runner.betPlaced ? "bet_placed" : "no_bet"), STAKE_Y);
+    if (runner.betPlaced)
+        card.addHeadline(GameConstants::BET_AMOUNT_LABELS[runner.placedStakeIndex], BET_Y, Colours::GOLD);
+}
