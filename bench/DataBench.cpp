@@ -4,6 +4,7 @@
 #include "tests/support/TestSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -16,9 +17,9 @@ void betOnANewRace()
 }
 
 /// Launches on a saved game of its own and plays this many races into it.
-void playRaces(TestSystem& system, const TemporaryDirectory& savedGame, int count)
+void playRaces(TestSystem& system, const std::filesystem::path& savedGame, int count)
 {
-    system.options.dataDirectory = savedGame.path();
+    system.options.dataDirectory = savedGame;
     system.relaunch();
     KEY_COIN_BALANCE.set(1e9);
     for (int i = 0; i < count; ++i)
@@ -26,8 +27,10 @@ void playRaces(TestSystem& system, const TemporaryDirectory& savedGame, int coun
     system.runFrame();
 }
 
+/// The first run after a launch opens files and fills caches, and is not timed.
 double microsecondsEach(int repeats, const std::function<void()>& work)
 {
+    work();
     const double milliseconds = millisecondsOf(
         [&]
         {
@@ -40,20 +43,22 @@ double microsecondsEach(int repeats, const std::function<void()>& work)
 /// Takes turns between a young and an old saved game, and reports the best time of each and their ratio.
 void compareSavedGames(benchmark::State& state, int repeats, const std::function<void(TestSystem&)>& work)
 {
-    const TemporaryDirectory young;
-    const TemporaryDirectory old;
+    const TemporaryDirectory savedGames;
     TestSystem system;
-    playRaces(system, young, FEW_RACES);
-    playRaces(system, old, MANY_RACES);
+    const auto timeOn = [&](const std::string& savedGame, int racesToAdd)
+    {
+        playRaces(system, savedGames.path() / savedGame, racesToAdd);
+        return microsecondsEach(repeats, [&] { work(system); });
+    };
 
-    double withFew = 1e9;
-    double withMany = 1e9;
+    double withFew = std::numeric_limits<double>::infinity();
+    double withMany = timeOn("old", MANY_RACES);
     for ([[maybe_unused]] auto turn : state)
-        for (const auto& [savedGame, best] : {std::pair{&young, &withFew}, {&old, &withMany}})
-        {
-            playRaces(system, *savedGame, 0);
-            *best = std::min(*best, microsecondsEach(repeats, [&] { work(system); }));
-        }
+    {
+        withMany = std::min(withMany, timeOn("old", 0));
+        std::filesystem::remove_all(savedGames.path() / "young");
+        withFew = std::min(withFew, timeOn("young", FEW_RACES));
+    }
     state.counters["us_with_10"] = withFew;
     state.counters["us_with_100000"] = withMany;
     state.counters["ratio"] = withMany / withFew;
@@ -63,7 +68,7 @@ void readingAKey(benchmark::State& state)
 {
     compareSavedGames(state, 10'000, [](TestSystem&) { benchmark::DoNotOptimize(KEY_SOLO_SEED[FEW_RACES].get()); });
 }
-BENCHMARK(readingAKey)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(readingAKey)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// With the end of the frame, which puts the bet on the disk.
 void placingABet(benchmark::State& state)
@@ -75,5 +80,5 @@ void placingABet(benchmark::State& state)
                           system.runFrame();
                       });
 }
-BENCHMARK(placingABet)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(placingABet)->Iterations(10)->Unit(benchmark::kMillisecond);
 } // namespace
