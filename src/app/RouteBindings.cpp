@@ -13,6 +13,9 @@
 #include "shell/screens/Splash.h"
 #include "social/LeaderBoard.h"
 #include "social/Settings.h"
+#include "stable/HorseMarket.h"
+#include "stable/HorseRaceHome.h"
+#include "stable/JockeyMarket.h"
 
 void bindRoutes()
 {
@@ -28,6 +31,10 @@ void bindRoutes()
     Routes::stageGlobal = {StageGlobal::createScene};
     Routes::gameSolo = {GameSolo::createScene};
     Routes::gameGlobal = {GameGlobal::createScene};
+
+    Routes::stable = {HorseRaceHome::createScene};
+    Routes::horseMarket = {HorseMarket::createScene};
+    Routes::jockeyMarket = {JockeyMarket::createScene};
 
     Routes::leaderBoard = {LeaderBoard::createScene};
     Routes::settings = Settings::getNode;

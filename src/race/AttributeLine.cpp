@@ -7,7 +7,6 @@ using namespace engine;
 namespace
 {
 
-constexpr Color VALUE_COLOUR{222, 229, 242};
 constexpr double TEXT_HEIGHT = 0.6;
 constexpr double LEAST_GAP = 2;
 

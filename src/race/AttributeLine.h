@@ -10,6 +10,8 @@
 class AttributeLine : public engine::Node
 {
 public:
+    static constexpr engine::Color VALUE_COLOUR{222, 229, 242};
+
     struct Style
     {
         engine::Size size;
@@ -26,6 +28,7 @@ public:
     /// For a screen that words a row in its own way.
     void setCaption(const std::string& text) { caption.setText(text); }
     void setValue(const std::string& text);
+    void setValueColour(engine::Color colour) { value.setColor(colour); }
 
 private:
     const AttributeRow& row;

@@ -14,7 +14,6 @@ namespace
 
 constexpr double PRICE_PER_SECOND = 0.1F;
 constexpr double LEAST_PRICE = 1;
-constexpr int SECONDS_PER_MINUTE = 60;
 constexpr CoolOff BOUGHT_OFF{.start = 1, .length = 0};
 
 } // namespace
@@ -29,8 +28,7 @@ engine::Color Cooling::colour() const
 
 std::string Cooling::clockText() const
 {
-    const int seconds = Utils::saturatedInt(remaining);
-    return printed("%.2d:%.2d", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
+    return ::clockText(Utils::saturatedInt(remaining));
 }
 
 double Cooling::price() const

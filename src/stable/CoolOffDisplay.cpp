@@ -1,0 +1,37 @@
+#include "stable/CoolOffDisplay.h"
+
+#include "data/Text.h"
+#include "shell/Layout.h"
+#include "shell/Style.h"
+
+using namespace engine;
+
+namespace
+{
+constexpr int BAR_OPACITY = 200;
+constexpr double FONT_SIZE = 6.84;
+} // namespace
+
+CoolOffDisplay::CoolOffDisplay(Size barSize, Button::Callback onPress)
+    : track(add<Button>({.size = barSize, .color = BLACK, .opacity = BAR_OPACITY, .hidden = true}, Art::PLAIN,
+                        std::move(onPress))),
+      bar(add<ProgressBar>({.size = barSize, .opacity = BAR_OPACITY, .hidden = true}, Art::PLAIN, 0)),
+      status(add<Label>({}, "", Fonts::REGULAR, Layout::fit(FONT_SIZE)))
+{
+    status.setMaxWidth(barSize.width);
+    status.setShadow({0.4, -0.4});
+}
+
+void CoolOffDisplay::show(const std::optional<Cooling>& cooling)
+{
+    track.setVisible(cooling.has_value());
+    bar.setVisible(cooling.has_value());
+    if (!cooling)
+    {
+        status.setText(text("team_ready_for_race"));
+        return;
+    }
+    bar.setPercent(cooling->percent());
+    bar.setColor(cooling->colour());
+    status.setText(text("team_ready_in_dash_minutes") + ' ' + cooling->clockText());
+}

@@ -1,0 +1,69 @@
+#include "stable/OfferCard.h"
+
+#include "data/Text.h"
+#include "race/AttributeLine.h"
+#include "shell/Layout.h"
+#include "shell/Style.h"
+#include "shell/widgets/Buttons.h"
+
+#include <numeric>
+
+using namespace engine;
+
+namespace
+{
+
+constexpr Color PRICE_COLOUR{63, 14, 18};
+
+/// A bar's colour is too dark for small letters on the card.
+Color paler(Color colour)
+{
+    const auto lift = [](std::uint8_t part) { return std::midpoint(part, WHITE.red); };
+    return {lift(colour.red), lift(colour.green), lift(colour.blue)};
+}
+
+} // namespace
+
+OfferCard::OfferCard(const TeamHalf& half, int offer, std::span<const Attribute> attributes, Size size,
+                     Button::Callback onBuy)
+    : Sprite("RaceHome/h&j_shop_item_card@2x.png")
+{
+    Sprite::setSize(size);
+    add<Sprite>({.at = at(0.5, 0.785), .height = 0.2 * size.height}, half.portrait(offer));
+    add<Label>({.at = at(0.5, 0.648)}, half.names[offer], Fonts::REGULAR, Layout::fit(7.28));
+    addPrice(half.offers[offer].price);
+    addAttributes(attributes, half.unpack(half.offers[offer].number));
+    add<CaptionButton>({.at = at(0.5, 0.1), .size = {0.64 * size.width, 0.21 * size.width}},
+                       "StageSelect/btt_play2@2x.png", "RaceHome/btt_buy_on@2x.png", text("buy"),
+                       Layout::fit(Layout::isWide() ? 8 : 10), std::move(onBuy))
+        .setEnabled(!half.isOwned(offer));
+}
+
+void OfferCard::addPrice(double price)
+{
+    add<Label>({.anchor = Anchor::LEFT, .at = at(0.03, 0.945), .color = PRICE_COLOUR},
+               printed("%ld00\nCOINS", static_cast<std::int64_t>(price)), Fonts::REGULAR, Layout::fit(6.16))
+        .setMaxWidth(0.32 * getSize().width);
+}
+
+void OfferCard::addAttributes(std::span<const Attribute> attributes, const Attributes& runner)
+{
+    constexpr double TOP = 0.59;
+    constexpr double HEIGHT = 0.4;
+    const double pitch = HEIGHT / static_cast<double>(attributes.size());
+    const AttributeLine::Style style{getSize().part(0.84, 0.05), Fonts::BOLD, Layout::fit(5.6),
+                                     0.008 * getSize().height};
+
+    double y = TOP - pitch / 2;
+    for (const Attribute attribute : attributes)
+    {
+        auto& line = add<AttributeLine>({.at = at(0.5, y)}, attribute, runner, style);
+        if (const std::optional<Gauge>& gauge = rowOf(attribute).gauge)
+            line.setValueColour(paler(gauge->colour));
+        if (attribute == Attribute::JockeyStamina)
+            line.setValue(printed("%d", runner.jockeyStamina));
+        if (attribute == Attribute::TrackPreference)
+            line.setValue(runner.trackPreference == TRACK_DIRT ? "DIRT" : "TURF");
+        y -= pitch;
+    }
+}

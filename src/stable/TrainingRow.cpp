@@ -1,0 +1,93 @@
+#include "stable/TrainingRow.h"
+
+#include "data/Keys.h"
+#include "data/Text.h"
+#include "platform/actions/Actions.h"
+#include "shell/Layout.h"
+#include "shell/Style.h"
+#include "stable/Training.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr double FONT_SIZE = 7;
+constexpr double PRICE_FONT_SIZE = 6.4;
+
+/// The jockey's skill has a built-in caption, and the others follow it into capitals.
+std::string captionOf(Attribute attribute)
+{
+    if (attribute == Attribute::JockeySkill)
+        return "JOCKEY'S SKILL";
+    std::string caption = rowOf(attribute).caption();
+    for (char& letter : caption)
+        if (letter >= 'a' && letter <= 'z')
+            letter += 'A' - 'a';
+    return caption;
+}
+
+/// A race that the team has yet to run is a blank.
+std::string formText(const RecentForm& form, int racesRun)
+{
+    std::string letters = ":  ";
+    for (int race = 0; race < std::ssize(form); ++race)
+    {
+        if (race > 0)
+            letters += " - ";
+        if (race >= racesRun)
+            letters += '_';
+        else
+            letters += form[race] == RACE_WON ? 'W' : 'L';
+    }
+    return letters;
+}
+
+AttributeLine::Style lineStyle(Size row)
+{
+    return {row.part(0.6, 1), Fonts::REGULAR, Layout::fit(FONT_SIZE), 0.006 * Layout::screen().height()};
+}
+
+} // namespace
+
+TrainingRow::TrainingRow(int team, Attribute attribute, Size size, Button::Callback onTrain)
+    : team(team), attribute(attribute),
+      line(add<AttributeLine>({.at = size.at(0.37, 0.5)}, attribute, Attributes{}, lineStyle(size)))
+{
+    setAnchor(Anchor::CENTRE);
+    Node::setSize(size);
+    line.setCaption(captionOf(attribute));
+    if (rowOf(attribute).gauge)
+        addTrainButton(std::move(onTrain));
+}
+
+void TrainingRow::show(const Attributes& runner)
+{
+    line.show(runner);
+    if (attribute == Attribute::RecentRaces)
+        line.setValue(formText(runner.recentForm, KEY_TEAM_RACES_RUN[team].get()));
+    if (!trainButton)
+        return;
+
+    const std::optional<double> price = trainingPrice(team, attribute);
+    trainButton->setVisible(price.has_value());
+    maxLabel->setVisible(!price);
+    if (price)
+        priceLabel->setText(printed("TRAIN: %d00 COINS", static_cast<int>(*price)));
+}
+
+void TrainingRow::pulse()
+{
+    run(sequence(scaleTo(0.2, 1.05), scaleTo(0.2, 1)));
+}
+
+void TrainingRow::addTrainButton(Button::Callback onTrain)
+{
+    const Vec2 centre = at(0.835, 0.5);
+    trainButton = &add<Button>({.at = centre, .size = getSize().part(0.28, Layout::isWide() ? 1 : 0.9)},
+                               "RaceHome/btt_train@2x.png", "RaceHome/btt_train_on@2x.png", std::move(onTrain));
+    priceLabel = &trainButton->setTitle("", Fonts::REGULAR, Layout::fit(PRICE_FONT_SIZE));
+    priceLabel->setColor(Colours::GOLD);
+    maxLabel = &add<Label>({.at = centre, .color = AttributeLine::VALUE_COLOUR}, "MAX", Fonts::REGULAR,
+                           Layout::fit(FONT_SIZE));
+}
