@@ -8,6 +8,7 @@ namespace
 {
 
 constexpr double TEXT_HEIGHT = 0.6;
+constexpr double LONGEST_VALUE = 0.62;
 constexpr double LEAST_GAP = 2;
 
 /// How far the bar's top edge lies below the middle of the texts, in font sizes: clear of the descenders.
@@ -24,6 +25,7 @@ AttributeLine::AttributeLine(Attribute attribute, const Attributes& runner, cons
 {
     setAnchor(Anchor::CENTRE);
     Node::setSize(style.size);
+    value.setMaxWidth(LONGEST_VALUE * style.size.width);
     if (row.gauge)
     {
         const Vec2 corner = caption.getPosition() - Vec2{0, BAR_DROP * style.fontSize};

@@ -5,6 +5,8 @@
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/TrackInfo.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace
@@ -42,10 +44,11 @@ RaceCardScreen::Cards RaceCardScreen::showRunners(const Runners& runners, Runner
     if (strip)
         strip->removeFromParent();
 
-    const Rect& area = Layout::screen();
-    auto& scroller =
-        add<ScrollView>({.at = area.at(0.5, 0.468), .z = CONTENT_Z, .tag = TAG_STRIP},
-                        ScrollView::Direction::Horizontal, area.part(0.936, 0.63), 0.05 * RunnerCard::cardSize().width);
+    // Where all five cards fit, they spread over the strip.
+    const Size extent = Layout::screen().part(0.936, 0.63);
+    const double cardWidth = RunnerCard::cardSize().width;
+    const double margin = std::max(0.05 * cardWidth, std::floor((extent.width / LANE_COUNT - cardWidth) / 2));
+    auto& scroller = add<ScrollView>({.at = Layout::screen().at(0.5, 0.468), .z = CONTENT_Z, .tag = TAG_STRIP}, ScrollView::Direction::Horizontal, extent, margin);
     strip = &scroller;
 
     Cards cards{};

@@ -18,7 +18,7 @@ constexpr double VALUE_X = 0.28;
 constexpr double FACTORS_X = 0.44;
 constexpr double PLAY_X = 0.74;
 constexpr double LINE_HEIGHT = 0.04;
-constexpr Color FACTOR_COLOUR{93, 102, 120};
+constexpr Color FACTOR_COLOUR{130, 142, 168};
 
 double textSize()
 {
