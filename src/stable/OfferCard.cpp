@@ -2,7 +2,6 @@
 
 #include "data/Text.h"
 #include "race/AttributeLine.h"
-#include "shell/Layout.h"
 #include "shell/Style.h"
 #include "shell/widgets/Buttons.h"
 
@@ -30,19 +29,19 @@ OfferCard::OfferCard(const TeamHalf& half, int offer, std::span<const Attribute>
 {
     Sprite::setSize(size);
     add<Sprite>({.at = at(0.5, 0.785), .height = 0.2 * size.height}, half.portrait(offer));
-    add<Label>({.at = at(0.5, 0.648)}, half.names[offer], Fonts::REGULAR, Layout::fit(7.28));
+    add<Label>({.at = at(0.5, 0.648)}, half.names[offer], Fonts::REGULAR, 0.087 * size.width);
     addPrice(half.offers[offer].price);
     addAttributes(attributes, half.unpack(half.offers[offer].number));
     add<CaptionButton>({.at = at(0.5, 0.1), .size = {0.64 * size.width, 0.21 * size.width}},
                        "StageSelect/btt_play2@2x.png", "RaceHome/btt_buy_on@2x.png", text("buy"),
-                       Layout::fit(Layout::isWide() ? 8 : 10), std::move(onBuy))
+                       0.1 * size.width, std::move(onBuy))
         .setEnabled(!half.isOwned(offer));
 }
 
 void OfferCard::addPrice(double price)
 {
     add<Label>({.anchor = Anchor::LEFT, .at = at(0.03, 0.945), .color = PRICE_COLOUR},
-               printed("%ld00\nCOINS", static_cast<std::int64_t>(price)), Fonts::REGULAR, Layout::fit(6.16))
+               printed("%ld00\nCOINS", static_cast<std::int64_t>(price)), Fonts::REGULAR, 0.042 * getSize().height)
         .setMaxWidth(0.32 * getSize().width);
 }
 
@@ -51,7 +50,7 @@ void OfferCard::addAttributes(std::span<const Attribute> attributes, const Attri
     constexpr double TOP = 0.59;
     constexpr double HEIGHT = 0.4;
     const double pitch = HEIGHT / static_cast<double>(attributes.size());
-    const AttributeLine::Style style{getSize().part(0.84, 0.05), Fonts::BOLD, Layout::fit(5.6),
+    const AttributeLine::Style style{getSize().part(0.84, 0.05), Fonts::BOLD, 0.067 * getSize().width,
                                      0.008 * getSize().height};
 
     double y = TOP - pitch / 2;

@@ -95,7 +95,7 @@ void TeamCard::rebuild()
 
 void TeamCard::addMarketLink(Vec2 at, const std::string& image, std::unique_ptr<Label> caption)
 {
-    content->add<Button>({.at = at, .height = portraitSide()}, image, actions.onMarket);
+    content->add<Button>({.at = at, .height = portraitSide(), .tag = design.marketLinkTag}, image, actions.onMarket);
     caption->setColor(Colours::MUTED);
     content->add<Button>({.at = at + Vec2{0, ofHeight(NAME_Y - PORTRAIT_Y)}}, std::move(caption), actions.onMarket);
 }
@@ -107,13 +107,13 @@ void TeamCard::addPortrait(int offer)
     content->add<Label>({.at = at(NAME_Y), .color = Colours::MUTED}, design.half.names[offer], Fonts::REGULAR,
                         Layout::fit(NAME_FONT_SIZE));
     coolOff =
-        &content->add<CoolOffDisplay>({.at = at(COOL_OFF_Y)}, Size{ofHeight(0.2), ofHeight(0.036)}, actions.onCoolOff);
+        &content->add<CoolOffDisplay>({.at = at(COOL_OFF_Y)}, Size{ofHeight(0.18), ofHeight(0.036)}, actions.onCoolOff);
 }
 
 void TeamCard::addAttributeList()
 {
     const Size size = Layout::screen().part(0.62, 0.24153);
-    auto& list = content->add<ScrollView>({.at = Layout::screen().at(LIST_X, design.y)},
+    auto& list = content->add<ScrollView>({.at = Layout::screen().at(LIST_X, design.y), .tag = design.listTag + team - 1},
                                           ScrollView::Direction::Vertical, size, Layout::fit(ROW_MARGIN));
     // A swipe across the list still turns the page.
     list.setSwallowsTouches(false);

@@ -22,6 +22,9 @@ public:
         std::vector<Attribute> attributes;
         /// The card's middle, as a fraction of the screen's height.
         double y;
+        /// Of the first team's list; those of the other teams follow on.
+        int listTag;
+        int marketLinkTag;
     };
 
     struct Actions

@@ -15,6 +15,20 @@ namespace
 constexpr double FONT_SIZE = 7;
 constexpr double PRICE_FONT_SIZE = 6.4;
 
+struct RowTags
+{
+    Attribute attribute;
+    int row;
+    int trainButton;
+};
+
+constexpr std::array TRAINABLE_ROWS{
+    RowTags{Attribute::TopSpeed, -145, -151},      RowTags{Attribute::AverageSpeed, -146, -152},
+    RowTags{Attribute::HorseStrength, -147, -153}, RowTags{Attribute::HorseSkill, -148, -154},
+    RowTags{Attribute::JockeyStrength, -149, -155}, RowTags{Attribute::JockeySkill, -150, -156},
+    RowTags{Attribute::JockeyStamina, -164, -163},
+};
+
 /// The jockey's skill has a built-in caption, and the others follow it into capitals.
 std::string captionOf(Attribute attribute)
 {
@@ -57,8 +71,12 @@ TrainingRow::TrainingRow(int team, Attribute attribute, Size size, Button::Callb
     setAnchor(Anchor::CENTRE);
     Node::setSize(size);
     line.setCaption(captionOf(attribute));
-    if (rowOf(attribute).gauge)
-        addTrainButton(std::move(onTrain));
+
+    const auto tags = std::ranges::find(TRAINABLE_ROWS, attribute, &RowTags::attribute);
+    if (tags == TRAINABLE_ROWS.end())
+        return;
+    setTag(tags->row);
+    addTrainButton(tags->trainButton, std::move(onTrain));
 }
 
 void TrainingRow::show(const Attributes& runner)
@@ -81,10 +99,10 @@ void TrainingRow::pulse()
     run(sequence(scaleTo(0.2, 1.05), scaleTo(0.2, 1)));
 }
 
-void TrainingRow::addTrainButton(Button::Callback onTrain)
+void TrainingRow::addTrainButton(int buttonTag, Button::Callback onTrain)
 {
     const Vec2 centre = at(0.835, 0.5);
-    trainButton = &add<Button>({.at = centre, .size = getSize().part(0.28, Layout::isWide() ? 1 : 0.9)},
+    trainButton = &add<Button>({.at = centre, .size = getSize().part(0.28, Layout::isWide() ? 1 : 0.9), .tag = buttonTag},
                                "RaceHome/btt_train@2x.png", "RaceHome/btt_train_on@2x.png", std::move(onTrain));
     priceLabel = &trainButton->setTitle("", Fonts::REGULAR, Layout::fit(PRICE_FONT_SIZE));
     priceLabel->setColor(Colours::GOLD);

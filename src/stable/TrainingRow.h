@@ -18,7 +18,7 @@ public:
     void pulse();
 
 private:
-    void addTrainButton(engine::Button::Callback onTrain);
+    void addTrainButton(int buttonTag, engine::Button::Callback onTrain);
 
     int team;
     Attribute attribute;
