@@ -113,8 +113,9 @@ void TeamCard::addPortrait(int offer)
 void TeamCard::addAttributeList()
 {
     const Size size = Layout::screen().part(0.62, 0.24153);
-    auto& list = content->add<ScrollView>({.at = Layout::screen().at(LIST_X, design.y), .tag = design.listTag + team - 1},
-                                          ScrollView::Direction::Vertical, size, Layout::fit(ROW_MARGIN));
+    auto& list =
+        content->add<ScrollView>({.at = Layout::screen().at(LIST_X, design.y), .tag = design.listTag + team - 1},
+                                 ScrollView::Direction::Vertical, size, Layout::fit(ROW_MARGIN));
     // A swipe across the list still turns the page.
     list.setSwallowsTouches(false);
     for (const Attribute attribute : design.attributes)

@@ -20,7 +20,9 @@ TeamCard::Design horseDesign()
             .blankPortrait = "RaceHome/ico_horse_blank@2x.png",
             .invitationKey = "add_a_horse",
             .attributes = {TopSpeed, AverageSpeed, HorseStrength, HorseSkill, RecentRaces, TrackPreference},
-            .y = 0.597, .listTag = 1200, .marketLinkTag = -157};
+            .y = 0.597,
+            .listTag = 1200,
+            .marketLinkTag = -157};
 }
 
 TeamCard::Design jockeyDesign()
@@ -29,7 +31,9 @@ TeamCard::Design jockeyDesign()
             .blankPortrait = "RaceHome/ico_racer_blank@2x.png",
             .invitationKey = "add_a_jockey",
             .attributes = {JockeySkill, JockeyStrength, JockeyStamina},
-            .y = 0.305, .listTag = 1300, .marketLinkTag = -159};
+            .y = 0.305,
+            .listTag = 1300,
+            .marketLinkTag = -159};
 }
 
 } // namespace
@@ -39,8 +43,9 @@ TeamPage::TeamPage(int team, const Actions& actions)
                                           TeamCard::Actions{actions.onHorseMarket, actions.onRace, actions.onTrain})),
       jockeyCard(add<TeamCard>({}, team, jockeyDesign(),
                                TeamCard::Actions{actions.onJockeyMarket, actions.onRace, actions.onTrain})),
-      raceButton(add<Button>({.at = Layout::screen().at(0.5, 0.1098), .width = Layout::roundButtonWidth(), .tag = RACE_BUTTON_TAG},
-                             "BetLobby/btt_start_race@2x.png", actions.onRace))
+      raceButton(add<Button>(
+          {.at = Layout::screen().at(0.5, 0.1098), .width = Layout::roundButtonWidth(), .tag = RACE_BUTTON_TAG},
+          "BetLobby/btt_start_race@2x.png", actions.onRace))
 {
     showCooling();
     run(everyFrame([this](double /*seconds*/) { showCooling(); }));

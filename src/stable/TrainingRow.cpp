@@ -23,8 +23,8 @@ struct RowTags
 };
 
 constexpr std::array TRAINABLE_ROWS{
-    RowTags{Attribute::TopSpeed, -145, -151},      RowTags{Attribute::AverageSpeed, -146, -152},
-    RowTags{Attribute::HorseStrength, -147, -153}, RowTags{Attribute::HorseSkill, -148, -154},
+    RowTags{Attribute::TopSpeed, -145, -151},       RowTags{Attribute::AverageSpeed, -146, -152},
+    RowTags{Attribute::HorseStrength, -147, -153},  RowTags{Attribute::HorseSkill, -148, -154},
     RowTags{Attribute::JockeyStrength, -149, -155}, RowTags{Attribute::JockeySkill, -150, -156},
     RowTags{Attribute::JockeyStamina, -164, -163},
 };
@@ -102,8 +102,9 @@ void TrainingRow::pulse()
 void TrainingRow::addTrainButton(int buttonTag, Button::Callback onTrain)
 {
     const Vec2 centre = at(0.835, 0.5);
-    trainButton = &add<Button>({.at = centre, .size = getSize().part(0.28, Layout::isWide() ? 1 : 0.9), .tag = buttonTag},
-                               "RaceHome/btt_train@2x.png", "RaceHome/btt_train_on@2x.png", std::move(onTrain));
+    trainButton =
+        &add<Button>({.at = centre, .size = getSize().part(0.28, Layout::isWide() ? 1 : 0.9), .tag = buttonTag},
+                     "RaceHome/btt_train@2x.png", "RaceHome/btt_train_on@2x.png", std::move(onTrain));
     priceLabel = &trainButton->setTitle("", Fonts::REGULAR, Layout::fit(PRICE_FONT_SIZE));
     priceLabel->setColor(Colours::GOLD);
     maxLabel = &add<Label>({.at = centre, .color = AttributeLine::VALUE_COLOUR}, "MAX", Fonts::REGULAR,
