@@ -18,11 +18,11 @@ std::unique_ptr<UserNamePopup> UserNamePopup::getUserNamePopup()
 }
 
 UserNamePopup::UserNamePopup()
-    : Dialog(text("user_name")), nameField(panel.add<TextField>({.at = panel.at(0.5, 0.36)}, Fonts::BOLD,
+    : Dialog(text("user_name")), nameField(panel.add<TextField>({.at = panel.at(0.5, 0.28)}, Fonts::BOLD,
                                                                 Layout::fit(10), GameConstants::NAME_LENGTH)),
       saveButton(addButton(text("save"), 0.5, [this] { save(); }))
 {
-    panel.add<Label>({.at = panel.at(0.5, 0.57), .color = Colours::MUTED}, text("user_name_popup_message"),
+    panel.add<Label>({.at = panel.at(0.5, 0.68), .color = Colours::MUTED}, text("user_name_popup_message"),
                      Fonts::REGULAR, Layout::fit(8));
     nameField.setPlaceholder(text("enter_user_name"), {96, 96, 96});
 }
@@ -78,6 +78,6 @@ void UserNamePopup::showNotSaveError()
 void UserNamePopup::refuse(const char* messageKey, double startScale)
 {
     KEY_USER_REGISTERED.set(false);
-    add<Toast>({.at = box.at(0.5, 0.78), .color = Colours::RED}, text(messageKey),
-               ToastStyle{.startScale = startScale});
+    add<Toast>({.at = box.centre(), .color = Colours::RED}, text(messageKey), ToastStyle{.startScale = startScale})
+        .setMaxWidth(0.94 * panel.getSize().width);
 }

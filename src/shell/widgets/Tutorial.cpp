@@ -44,7 +44,7 @@ Tutorial::Tutorial(const std::string& characterImage, const std::string& tip, Si
     const Vec2 hinge = onRight ? Anchor::LEFT : Anchor::RIGHT;
     auto& box = add<Sprite>({.anchor = hinge, .size = Layout::screen().part(0.5, 0.15), .opacity = 0}, Art::TIP_BOX);
     box.adopt({.anchor = hinge, .at = box.at(onRight ? 0.15 : 0.85, 0.5)},
-              fittedText(tip, box.getSize().part(0.82, 0.92)))
+              fittedText(tip, box.getSize().part(0.82, 0.88)))
         .setAlignment(onRight ? Align::Left : Align::Right);
     box.setCascading(true);
     box.setScale({0, 1});
