@@ -101,7 +101,7 @@ void FacebookLink::onGraphReply(const std::string& reply, bool isNewLogin)
         return;
     }
     dataBeforeLink = FacebookData::stored();
-    if (Player::fillInFBDataFromJSON(reply) && !KEY_FACEBOOK_ID.get().empty())
+    if (Player::fillInFBDataFromJSON(reply))
         linkFaceBook();
     else
         showFBLinked(false);
