@@ -139,7 +139,8 @@ void FacebookLink::showFBLinked(bool isLinked)
 {
     director().getRunningScene()->add<Toast>(
         {.at = Layout::screen().centre(), .color = isLinked ? Colours::GREEN : Colours::RED},
-        text(isLinked ? "facebook_linked_success" : "facebook_linked_fail"), ToastStyle{.startScale = 2});
+        text(isLinked ? "facebook_linked_success" : "facebook_linked_fail"),
+        ToastStyle{.startScale = 2, .hasPlate = true});
 
     if (isLinked)
     {

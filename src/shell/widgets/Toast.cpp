@@ -1,6 +1,7 @@
 #include "shell/widgets/Toast.h"
 
 #include "platform/actions/Actions.h"
+#include "platform/scene/ColorLayer.h"
 #include "shell/Layout.h"
 #include "shell/Style.h"
 
@@ -16,6 +17,10 @@ Toast::Toast(const std::string& message, ToastStyle style) : Label(message, Font
 {
     setMaxWidth(0.94 * Layout::screen().width());
     setShadow(Vec2{0.04, -0.04} * style.fontSize);
+    if (style.hasPlate)
+        add<ColorLayer>(
+            {.at = at(0.5, 0.5), .size = getSize().part(1.2, 1.1), .z = -1, .color = BLACK, .opacity = 235});
+    setCascading(true);
     setGlobalZ(Layer::EFFECTS);
     setScale(style.startScale);
     Node::setOpacity(0);

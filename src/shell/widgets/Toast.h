@@ -12,6 +12,8 @@ struct ToastStyle
     double fontSize = 20;
     /// Seconds before it appears.
     double wait = 0.3;
+    /// A dark plate behind it, for a message that lands on other text.
+    bool hasPlate = false;
 };
 
 class Toast : public engine::Label

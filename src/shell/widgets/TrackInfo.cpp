@@ -15,7 +15,7 @@ std::unique_ptr<TrackInfo> TrackInfo::getNode(const Track& track)
 TrackInfo::TrackInfo(const Track& track) : Overlay(200, Art::BIG_PANEL, {0.71, 0.515})
 {
     constexpr double TITLE_Y = 0.73;
-    addTitle(text("track_info"), {0.27, TITLE_Y});
+    addTitle(text("track_info"), {0.252, TITLE_Y});
     add<TintButton>({.at = box.at(0.8, TITLE_Y), .width = 0.08 * box.width(), .z = 4}, Art::CLOSE_BUTTON,
                     Tint{Colours::YELLOW}, [this] { gotoHome(); });
 
