@@ -1,7 +1,7 @@
 """Buttons: round medallions with a symbol, and bars that the screens put a caption on."""
 
 from interface import glyphs
-from interface.materials import BLUE, GOLD, GREEN, GREY, NAVY, RED, SILVER
+from interface.materials import BLUE, GOLD, GREEN, GREY, MIDNIGHT, NAVY, RED, SILVER
 from toolkit.assets import Picture
 from toolkit.palette import BLACK, INK, MIST, NIGHT, SLATE, WHITE, darken, lighten
 from toolkit.svg import (blur, circle, clip, document, ellipse, glow, linear, path, place, radial, rect, shadow, stroke,
@@ -46,7 +46,7 @@ def bar(width, height, face, *content, pressed=False, trim=None, roundness=0.26)
     bevel = trim.rim() if trim else linear((0, face.shine, 0.4 if pressed else 0.95), (0.5, face.light, 0.4),
                                            (1, face.light, 0.5))
     gloss = rect(line * 2.4, line * 2.4, width - line * 4.8, height * 0.36, rx=radius * 0.7, fill=linear(
-        (0, WHITE, 0.2), (1, WHITE, 0.03)))
+        (0, face.shine, 0.32), (1, face.shine, 0.05)))
     return document(width, height, rect(0, top, width, height - top, rx=radius + line, fill=(trim or face).edge),
                     rect(*body, rx=radius, fill=fill, stroke=bevel, stroke_width=line), None if pressed else gloss,
                     place(0, top, content))
@@ -132,8 +132,8 @@ def assets():
     yield Picture("RaceHome/btt_buy_on@2x.png", bar(284, 92, GREEN, pressed=True))
     yield from bar_pair("BetLobby/btt_bet", 296, 88, GREEN)
     yield Picture("BetLobby/btt_place_bet@2x.png", bar(296, 88, GREY))
-    yield from bar_pair("RaceHome/btt_train", 360, 60, NAVY, trim=GOLD)
-    yield from bar_pair("StageSelect/btt_recent_games", 324, 72, NAVY,
+    yield from bar_pair("RaceHome/btt_train", 360, 60, MIDNIGHT, trim=GOLD)
+    yield from bar_pair("StageSelect/btt_recent_games", 324, 72, MIDNIGHT,
                         place(44, 33, glyphs.history(GOLD.base), scale=0.38), trim=GOLD)
     yield from bar_pair("CommonUI/btt_fb_login", 436, 96, BLUE, [
         text(218, y, "FACEBOOK LOGIN", 40, fill=colour, letter_spacing=1)

@@ -67,7 +67,7 @@ def mode_card(visible):
 def events_card(visible):
     """The betting and racing cards share an outline, because a recent list lays one over the other."""
     card = Card(visible)
-    return card.titled(0.182, 0.86, card.band(0.74, rule=None), card.watermark(0.44))
+    return card.titled(0.182, 0.86, card.band(0.74, rule=None))
 
 
 def leaderboard_card():

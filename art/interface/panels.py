@@ -4,18 +4,24 @@ These have children placed inside them, so each is drawn at the size it is shown
 """
 
 from interface import emblems
-from interface.materials import GOLD
-from interface.surfaces import CORNER, FULL_DETAIL, band, panel, rounded, tabbed_panel, well
+from interface.materials import GOLD, NAVY
+from interface.surfaces import CORNER, FULL_DETAIL, band, panel, rounded, tabbed_panel, title_tab, well
 from toolkit.assets import Picture
 from toolkit.palette import BLUE, INK, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
 from toolkit.svg import (circle, clip, document, ellipse, glow, group, linear, path, place, polygon, rect, shadow,
                          stroke)
 
 
-def popup(width, height, tab_share, title_height):
-    """`title_height` is where the title sits, as a fraction of the height from the bottom."""
-    return document(width, height, tabbed_panel(width, height, width * tab_share, 2 * height *
-                                                (1 - title_height) + 0.6))
+def dialog():
+    width, height = 261, 126
+    return document(width, height, tabbed_panel(width, height, width * 0.5, height * 0.175))
+
+
+def overlay_panel():
+    """For the settings and the track details. A header runs beside the tab, for the close button to sit on."""
+    width, height, header = 302, 169, 21
+    return document(width, height, panel(0, 0, width, height, band(width, 0, header, rule=GOLD.base)),
+                    title_tab(width * 0.33, header))
 
 
 def profile_panel():
@@ -90,7 +96,7 @@ def tip_strip():
     """Serves as the guide's speech box and, stretched across the window, under the loading tips."""
     width, height = 234, 44
     outline = rounded(0.6, 0.6, width - 0.6, height - 0.6, (3,) * 4)
-    return document(width, height, path(outline, fill=linear((0, "#26335a", 0.97), (1, NIGHT, 0.97))),
+    return document(width, height, path(outline, fill=linear(NAVY.base, NIGHT)),
                     stroke(outline, linear(GOLD.light, GOLD.dark), 0.9))
 
 
@@ -120,8 +126,8 @@ def tab_glow(colour, opacity):
 
 
 def assets():
-    for name, drawing in (("CommonUI/popup_small.png", popup(261, 126, 0.5, 0.915)), ("CommonUI/popup_big@2x.png",
-                                                                                      popup(302, 169, 0.33, 0.939)),
+    for name, drawing in (("CommonUI/popup_small.png", dialog()), ("CommonUI/popup_big@2x.png",
+                                                                                      overlay_panel()),
                           ("CommonUI/bg_user_profile@2x.png", profile_panel()), ("BetLobby/bett_info_card@2x.png",
                                                                                  runner_card()),
                           ("RaceHome/h&j_shop_item_card@2x.png", offer_card()), ("Shop/border.png", shop_frame()),

@@ -74,7 +74,6 @@ def title_tab(right, bottom):
                     fill=linear(GOLD.light, GOLD.dark), stroke=GOLD.edge, stroke_width=0.4)
 
     return [
-        rect(TRIM, bottom, right + 10, 4, fill=linear((0, BLACK, 0.4), (1, BLACK, 0))),
         flash(2.5, 4),
         flash(9, 2.2),
         path(outline, fill=linear((0, "#fff6d8"), (0.5, "#ffe9a6"), (1, "#fcd56e")), stroke=GOLD.edge,
