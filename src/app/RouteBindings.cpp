@@ -16,6 +16,10 @@
 #include "stable/HorseMarket.h"
 #include "stable/HorseRaceHome.h"
 #include "stable/JockeyMarket.h"
+#include "teamrace/HorseRaceResult1.h"
+#include "teamrace/HorseRaceResult2.h"
+#include "teamrace/Multiplayer.h"
+#include "teamrace/RaceSelect.h"
 
 void bindRoutes()
 {
@@ -35,6 +39,12 @@ void bindRoutes()
     Routes::stable = {HorseRaceHome::createScene};
     Routes::horseMarket = {HorseMarket::createScene};
     Routes::jockeyMarket = {JockeyMarket::createScene};
+
+    Routes::raceSelect = {RaceSelect::createScene};
+    Routes::multiplayer = {Multiplayer::createScene};
+    Routes::teamRaceReplay = {Multiplayer::createReplayScene};
+    Routes::horseRaceResult1 = {HorseRaceResult1::createScene};
+    Routes::horseRaceResult2 = {HorseRaceResult2::createScene};
 
     Routes::leaderBoard = {LeaderBoard::createScene};
     Routes::settings = Settings::getNode;

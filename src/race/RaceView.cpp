@@ -42,6 +42,8 @@ void RaceView::onEnter()
     run(after(RaceTimeline::OFF, [this] { course.sendOff(); }));
     run(after(timeline.cheerMoment(), [] { Utils::playEffect(EFFECT_RACE_LEAD); }));
     run(everyFrame([this](double seconds) { advance(seconds); }));
+    if (timeline.getOrder().empty())
+        run(after(RaceTimeline::OFF, [this] { finish(); }));
 }
 
 void RaceView::addHeader()
@@ -88,8 +90,11 @@ void RaceView::arrive(int lane)
     if (setup.onArrival)
         setup.onArrival(lane);
     if (finishedCount == std::ssize(timeline.getOrder()))
-    {
-        header->setVisible(false);
-        setup.onFinish();
-    }
+        finish();
+}
+
+void RaceView::finish()
+{
+    header->setVisible(false);
+    setup.onFinish();
 }

@@ -24,7 +24,7 @@ public:
         std::function<void()> onFinish;
     };
 
-    /// Lanes without a horse don't run.
+    /// Lanes without a horse don't run. A race without any is over at the off.
     RaceView(const Runners& runners, Setup setup);
 
     [[nodiscard]] RaceBoard& getBoard() const { return board; }
@@ -37,6 +37,7 @@ private:
     void showCountDown();
     void advance(double seconds);
     void arrive(int lane);
+    void finish();
 
     Setup setup;
     RaceTimeline timeline;

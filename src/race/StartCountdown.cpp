@@ -24,10 +24,15 @@ bool StartCountdown::tick(int& secondsLeft)
 {
     const bool isOver = secondsLeft < 1;
     secondsLeft = isOver ? 0 : secondsLeft - 1;
+    show(secondsLeft, isOver);
+    return isOver;
+}
+
+void StartCountdown::show(int secondsLeft, bool isOver)
+{
     time.setText(clockText(secondsLeft));
     if (isOver)
         caption.setText(text("race_starting"));
-    return isOver;
 }
 
 Label& StartCountdown::addLabel(double x, int labelTag, const std::string& words)

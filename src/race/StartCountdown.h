@@ -12,6 +12,9 @@ public:
     /// Takes a second off and shows the rest. If none was left it says that the race is starting and answers true.
     bool tick(int& secondsLeft);
 
+    /// For a screen whose seconds are counted elsewhere.
+    void show(int secondsLeft, bool isOver);
+
 private:
     engine::Label& addLabel(double x, int labelTag, const std::string& words);
 

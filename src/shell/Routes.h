@@ -5,12 +5,15 @@
 /// which class stands behind each route.
 
 #include "data/Horse.h"
+#include "data/Teams.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transition.h"
 
 #include <cstdint>
 
 class Overlay;
+struct TeamRace;
+struct TeamRaceEntry;
 
 using ScenePtr = std::unique_ptr<engine::Scene>;
 
@@ -59,11 +62,11 @@ inline Route<int> jockeyMarket;
 
 /// Horse number, jockey number, track number, team slot.
 inline Route<std::int32_t, std::int32_t, std::int32_t, int> raceSelect;
-/// League level, horse number, jockey number, track number, is a replay, team slot, stored race id.
-inline Route<int, std::int32_t, std::int32_t, std::int32_t, bool, int, std::int32_t> multiplayer;
-/// Race id, runners, track, the player's lane, team count, team slot, is a saved race, league level.
-inline Route<std::int32_t, const Runners&, const Track&, int, int, int, bool, int> horseRaceResult1;
-inline Route<std::int32_t, const Runners&, const Track&, int, int, int, bool, int> horseRaceResult2;
+/// The lobby of a live race whose fee has been paid, and that of a stored race.
+inline Route<const TeamRaceEntry&, TeamNumbers> multiplayer;
+inline Route<std::int32_t> teamRaceReplay;
+inline Route<const TeamRace&> horseRaceResult1;
+inline Route<const TeamRace&> horseRaceResult2;
 
 /// Builds the settings overlay, hidden.
 inline std::unique_ptr<Overlay> (*settings)() = nullptr;

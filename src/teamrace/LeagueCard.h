@@ -1,0 +1,43 @@
+#pragma once
+
+/// One league on the race selection: what it costs, what can be won and lost, and the button that enters it. A league
+/// that the player's trophies or coins don't allow says what is missing.
+
+#include "data/GameConstants.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Menu.h"
+
+class LeagueCard : public engine::Node
+{
+public:
+    enum class Lock
+    {
+        None,
+        Trophies,
+        Coins
+    };
+
+    static constexpr int PER_PAGE = 2;
+    static constexpr int LOCKED_OPACITY = 160;
+
+    /// It lays itself out in screen coordinates: an even level above, an odd one below.
+    LeagueCard(int level, engine::Button::Callback onPlay);
+
+    [[nodiscard]] Lock getLock() const { return lock; }
+
+private:
+    void addCup(int level);
+    void addOutcomes();
+    void addOutcome(double y, const std::string& caption, const std::string& value, engine::Color colour,
+                    const char* icon);
+    void addEntry(engine::Button::Callback onPlay);
+    engine::Menu& addLine(const engine::Place& place, const std::string& words, engine::Color colour);
+
+    /// `y` is a fraction of the screen's height above the card's base line.
+    [[nodiscard]] engine::Vec2 pointAt(double x, double y) const;
+
+    const GameConstants::LeagueLevel& terms;
+    int trophiesNeeded;
+    double baseLine;
+    Lock lock = Lock::None;
+};
