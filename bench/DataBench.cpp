@@ -81,4 +81,15 @@ void placingABet(benchmark::State& state)
                       });
 }
 BENCHMARK(placingABet)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void openingTheSavedGame(benchmark::State& state)
+{
+    compareSavedGames(state, 5,
+                      [](TestSystem& system)
+                      {
+                          system.relaunch();
+                          benchmark::DoNotOptimize(KEY_COIN_BALANCE.get());
+                      });
+}
+BENCHMARK(openingTheSavedGame)->Iterations(10)->Unit(benchmark::kMillisecond);
 } // namespace

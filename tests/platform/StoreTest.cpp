@@ -69,6 +69,7 @@ TEST_F(StoreOnDisk, AFrameThatChangesNothingRunsNoQuery)
 {
     Store store(directory);
     store.set("coins", "5");
+    store.get("absent");
     store.commit();
     const auto queries = store.queryCount();
 
@@ -113,6 +114,30 @@ TEST_F(StoreOnDisk, ADamagedFileIsSetAsideUnchangedEveryTime)
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(aside));
         EXPECT_TRUE(contentsOf(directory / aside) == damaged[i]) << aside;
     }
+}
+
+TEST_F(StoreOnDisk, DamageMetInALargeFileKeepsWhatHadBeenRead)
+{
+    {
+        Store store(directory);
+        store.set("coins", "90");
+        for (int race = 1000; race < 4000; ++race)
+            store.set("race" + std::to_string(race), std::string(500, 'x'));
+    }
+    constexpr std::size_t PAGE = 4096;
+    std::string bytes = contentsOf(directory / "store.db");
+    for (std::size_t at = bytes.find("race3000"); at != std::string::npos; at = bytes.find("race3000", at + 1))
+        bytes.replace(at / PAGE * PAGE, 16, 16, '\xff');
+    std::ofstream(directory / "store.db", std::ios::binary) << bytes;
+
+    {
+        const Store store(directory);
+        EXPECT_EQ(store.get("coins"), "90");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(store.get("race3000"), "");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("store.db.damaged-1"));
+    }
+    EXPECT_EQ(Store(directory).get("coins"), "90");
 }
 
 TEST_F(StoreOnDisk, AFailedWriteIsReportedOnceAndTriedAgain)

@@ -11,19 +11,18 @@ namespace
 constexpr auto FILE_NAME = "store.db";
 } // namespace
 
-Store::Store(const std::filesystem::path& directory) : lock(std::make_unique<DirectoryLock>(directory))
+Store::Store(const std::filesystem::path& directory)
+    : path(directory / FILE_NAME), lock(std::make_unique<DirectoryLock>(directory))
 {
-    const auto path = directory / FILE_NAME;
     try
     {
-        open(path);
+        file = std::make_unique<StoreFile>(path);
+        texts = file->readRecent();
+        file->archive();
     }
     catch (const StoreFile::Damaged&)
     {
-        file.reset();
-        log("The saved game is damaged. It has been kept as " + StoreFile::setAside(path).string() +
-            " and a new one has been started.");
-        open(path);
+        replaceDamagedFile();
     }
 }
 
@@ -31,26 +30,52 @@ Store::~Store()
 {
     if (!commit())
         log("The latest changes to the game could not be saved.");
+    try
+    {
+        if (file)
+            file->archive();
+    }
+    catch (const StoreFile::Damaged& error)
+    {
+        log(error.what());
+    }
 }
 
-void Store::open(const std::filesystem::path& path)
+void Store::replaceDamagedFile() const
 {
+    file.reset();
+    log("The saved game is damaged. It has been kept as " + StoreFile::setAside(path).string() +
+        " and a new one has been started.");
     file = std::make_unique<StoreFile>(path);
-    texts = file->readAll();
+    for (const auto& [key, text] : texts)
+        changedKeys.insert(key);
 }
 
 std::string Store::get(const std::string& key) const
 {
-    const auto found = texts.find(key);
-    return found == texts.end() ? std::string() : found->second;
+    if (const auto known = texts.find(key); known != texts.end())
+        return known->second;
+    if (!file)
+        return {};
+
+    try
+    {
+        return texts[key] = file->readArchived(key);
+    }
+    catch (const std::runtime_error&)
+    {
+        // Going on with this file would let a default overwrite what could not be read.
+        replaceDamagedFile();
+        return {};
+    }
 }
 
 void Store::set(const std::string& key, std::string text)
 {
-    std::string& stored = texts[key];
-    if (stored == text)
+    const auto [entry, isNew] = texts.try_emplace(key);
+    if (!isNew && entry->second == text)
         return;
-    stored = std::move(text);
+    entry->second = std::move(text);
     changedKeys.insert(key);
 }
 
@@ -58,6 +83,8 @@ bool Store::commit()
 {
     if (changedKeys.empty())
         return true;
+    if (!file)
+        return false;
 
     try
     {

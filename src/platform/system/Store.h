@@ -12,8 +12,8 @@ namespace engine
 class DirectoryLock;
 class StoreFile;
 
-/// The texts that the game keeps from one launch to the next. Reads come from memory; writes are gathered and
-/// reach the disk together on commit(), so a kill leaves all of a frame's changes or none of them.
+/// The texts that the game keeps from one launch to the next. Each is read from the disk once; writes are
+/// gathered and reach the disk together on commit(), so a kill leaves all of a frame's changes or none of them.
 class Store
 {
 public:
@@ -33,12 +33,15 @@ public:
     std::uint64_t queryCount() const;
 
 private:
-    void open(const std::filesystem::path& path);
+    /// Sets the file aside and begins a new one with the texts that are known.
+    void replaceDamagedFile() const;
 
+    std::filesystem::path path;
     std::unique_ptr<DirectoryLock> lock;
-    std::unique_ptr<StoreFile> file;
-    std::unordered_map<std::string, std::string> texts;
-    std::unordered_set<std::string> changedKeys;
+    // Reading fills the texts, and replaces a file that turns out to be damaged.
+    mutable std::unique_ptr<StoreFile> file; ///< Null if a damaged one could not be replaced.
+    mutable std::unordered_map<std::string, std::string> texts;
+    mutable std::unordered_set<std::string> changedKeys;
     bool isFailing = false;
 };
 

@@ -1,11 +1,16 @@
 #include "platform/system/StoreFile.h"
 
+#include "platform/system/Log.h"
+
 #include <sqlite3.h>
 
 namespace engine
 {
 namespace
 {
+/// A larger file would hold up the launch; damage in it is noticed where it is met.
+constexpr std::uintmax_t LARGEST_FILE_TO_VERIFY = 1 << 20;
+
 std::string columnText(sqlite3_stmt* statement, int column)
 {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
@@ -25,11 +30,15 @@ StoreFile::StoreFile(std::filesystem::path path) : path(std::move(path))
     database.reset(handle);
     check(result);
 
-    verify();
+    std::error_code unknownSize;
+    if (std::filesystem::file_size(this->path, unknownSize) <= LARGEST_FILE_TO_VERIFY)
+        verify();
     execute("PRAGMA journal_mode = WAL");
     // With the write-ahead log a commit then survives a kill, yet does not make the frame wait for the disk.
     execute("PRAGMA synchronous = NORMAL");
     execute("CREATE TABLE IF NOT EXISTS texts (key TEXT PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID");
+    execute("CREATE TABLE IF NOT EXISTS recent (key TEXT PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID");
+    lookUp = prepare("SELECT text FROM texts WHERE key = ?");
 }
 
 void StoreFile::verify()
@@ -54,27 +63,63 @@ std::filesystem::path StoreFile::setAside(const std::filesystem::path& path)
     return aside;
 }
 
-StoreFile::Texts StoreFile::readAll()
+StoreFile::Texts StoreFile::readRecent()
 {
     Texts texts;
-    const Statement rows = prepare("SELECT key, text FROM texts");
+    const Statement rows = prepare("SELECT key, text FROM recent");
     while (step(rows))
         texts.emplace(columnText(rows.get(), 0), columnText(rows.get(), 1));
     return texts;
 }
 
+std::string StoreFile::readArchived(const std::string& key)
+{
+    check(bindText(lookUp.get(), 1, key));
+    std::string text;
+    while (step(lookUp))
+        text = columnText(lookUp.get(), 0);
+    return text;
+}
+
 void StoreFile::write(const Texts& texts, const std::unordered_set<std::string>& keys)
+{
+    inTransaction(
+        [&]
+        {
+            const Statement put = prepare("REPLACE INTO recent (key, text) VALUES (?, ?)");
+            for (const std::string& key : keys)
+            {
+                check(bindText(put.get(), 1, key));
+                check(bindText(put.get(), 2, texts.at(key)));
+                step(put);
+            }
+        });
+}
+
+void StoreFile::archive()
+{
+    try
+    {
+        const bool hasRecent = step(prepare("SELECT 1 FROM recent"));
+        if (hasRecent)
+            inTransaction([this] { execute("REPLACE INTO texts SELECT key, text FROM recent; DELETE FROM recent"); });
+    }
+    catch (const Damaged&)
+    {
+        throw;
+    }
+    catch (const std::runtime_error& error)
+    {
+        log(error.what());
+    }
+}
+
+void StoreFile::inTransaction(const std::function<void()>& work)
 {
     try
     {
         execute("BEGIN IMMEDIATE");
-        const Statement put = prepare("REPLACE INTO texts (key, text) VALUES (?, ?)");
-        for (const std::string& key : keys)
-        {
-            check(bindText(put.get(), 1, key));
-            check(bindText(put.get(), 2, texts.at(key)));
-            step(put);
-        }
+        work();
         execute("COMMIT");
     }
     catch (const std::runtime_error&)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,9 @@ struct sqlite3_stmt;
 
 namespace engine
 {
-/// The SQLite file behind the Store: one table of keys and texts. Every failure throws std::runtime_error.
+/// The SQLite file behind the Store. Writes go to a small table of recent texts, which is moved into the main one
+/// between launches, so neither opening nor writing slows down as a saved game grows.
+/// Every failure throws std::runtime_error.
 class StoreFile
 {
 public:
@@ -30,9 +33,14 @@ public:
     /// Renames a closed file and its write-ahead log to a name not yet taken, which it returns.
     static std::filesystem::path setAside(const std::filesystem::path& path);
 
-    Texts readAll();
+    /// What has been written since the last archive(). It overrides what readArchived() gives.
+    Texts readRecent();
+    /// Empty when there is none.
+    std::string readArchived(const std::string& key);
     /// Writes the texts of `keys`: all of them or none.
     void write(const Texts& texts, const std::unordered_set<std::string>& keys);
+    /// Moves the recent texts into the main table. They stay where they are if the disk doesn't allow it.
+    void archive();
     std::uint64_t queryCount() const { return queries; }
 
 private:
@@ -44,6 +52,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
     void verify();
+    void inTransaction(const std::function<void()>& work);
     Statement prepare(const char* sql);
     void execute(const char* sql);
     /// Runs a statement to its next row; false when it has finished.
@@ -52,6 +61,7 @@ private:
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Close> database;
+    Statement lookUp;
     std::uint64_t queries = 0;
 };
 } // namespace engine
