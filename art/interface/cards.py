@@ -8,14 +8,13 @@ from dataclasses import dataclass
 
 from interface import emblems, glyphs
 from interface.materials import GOLD
-from interface.surfaces import band, panel, tabbed_panel, well
+from interface.surfaces import PANEL_DETAIL, band, panel, tabbed_panel, well
 from toolkit.assets import Picture
 from toolkit.palette import BLUE, SLATE, WHITE
 from toolkit.svg import document, ellipse, glow, linear, place, rect
 
 # Visible areas in points. A card without a wide variant is drawn half way between the two.
 SQUARISH, BETWEEN, WIDE = (426.7, 320), (460, 285), (480, 260)
-PIXELS_PER_POINT = 3
 
 
 @dataclass
@@ -64,10 +63,10 @@ def mode_card(visible):
     return card.titled(0.187, 0.86, alcove(0.5 - offset), alcove(0.5 + offset))
 
 
-def events_card(visible):
+def events_card(visible, star_rule_y=0.73):
     """The betting and racing cards share an outline, because a recent list lays one over the other."""
     card = Card(visible)
-    return card.titled(0.182, 0.86, card.band(0.74, rule=None))
+    return card.titled(0.182, 0.86, card.band(star_rule_y, rule=None))
 
 
 def leaderboard_card():
@@ -106,8 +105,8 @@ def assets():
     for name, draw in (("GameNBetSelect/bg_mode_selection_card", mode_card),
                        ("StageSelect/bg_racing_evnt_card", events_card), ("RaceHome/h&j_selection_bg", stable_card),
                        ("RaceHome/bg_shope_card", market_card), ("BetLobby/bet_card_container", runners_card)):
-        yield Picture(f"{name}@2x.png", draw(SQUARISH), PIXELS_PER_POINT)
-        yield Picture(f"{name}@1x.png", draw(WIDE), PIXELS_PER_POINT)
-    yield Picture("StageSelect/bg_betting_evnt_card@2x.png", events_card(BETWEEN), PIXELS_PER_POINT)
-    yield Picture("Leaderboard/leader_board_card_bg@2x.png", leaderboard_card(), PIXELS_PER_POINT)
-    yield Picture("Shop/shop_card@2x.png", shop_card(), PIXELS_PER_POINT)
+        yield Picture(f"{name}@2x.png", draw(SQUARISH), PANEL_DETAIL)
+        yield Picture(f"{name}@1x.png", draw(WIDE), PANEL_DETAIL)
+    yield Picture("StageSelect/bg_betting_evnt_card@2x.png", events_card(BETWEEN, star_rule_y=0.74), PANEL_DETAIL)
+    yield Picture("Leaderboard/leader_board_card_bg@2x.png", leaderboard_card(), PANEL_DETAIL)
+    yield Picture("Shop/shop_card@2x.png", shop_card(), PANEL_DETAIL)

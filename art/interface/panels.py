@@ -1,11 +1,9 @@
-"""Pop-ups, the small cards of runners and offers, and the strips and glows between them.
-
-These have children placed inside them, so each is drawn at the size it is shown at.
-"""
+"""Pop-ups, the small cards of runners and offers, and the strips and glows between them."""
 
 from interface import emblems
 from interface.materials import GOLD, NAVY
-from interface.surfaces import CORNER, FULL_DETAIL, band, panel, rounded, tabbed_panel, title_tab, well
+from interface.surfaces import (CORNER, FINE_DETAIL, PANEL_DETAIL, band, panel, rounded, tabbed_panel, title_tab,
+                                well)
 from toolkit.assets import Picture
 from toolkit.palette import BLUE, INK, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
 from toolkit.svg import (circle, clip, document, ellipse, glow, group, linear, path, place, polygon, rect, shadow,
@@ -126,14 +124,14 @@ def tab_glow(colour, opacity):
 
 
 def assets():
-    for name, drawing in (("CommonUI/popup_small.png", dialog()), ("CommonUI/popup_big@2x.png",
-                                                                                      overlay_panel()),
-                          ("CommonUI/bg_user_profile@2x.png", profile_panel()), ("BetLobby/bett_info_card@2x.png",
-                                                                                 runner_card()),
-                          ("RaceHome/h&j_shop_item_card@2x.png", offer_card()), ("Shop/border.png", shop_frame()),
-                          ("Splash/tips_bg.png", tip_strip()), ("Splash/splash_screen_loader_bg@2x.png",
-                                                                loader_panel())):
-        yield Picture(name, drawing, FULL_DETAIL)
+    yield Picture("CommonUI/popup_small.png", dialog(), PANEL_DETAIL)
+    yield Picture("CommonUI/popup_big@2x.png", overlay_panel(), FINE_DETAIL)
+    yield Picture("CommonUI/bg_user_profile@2x.png", profile_panel(), PANEL_DETAIL)
+    yield Picture("BetLobby/bett_info_card@2x.png", runner_card(), FINE_DETAIL)
+    yield Picture("RaceHome/h&j_shop_item_card@2x.png", offer_card(), FINE_DETAIL)
+    yield Picture("Shop/border.png", shop_frame(), FINE_DETAIL)
+    yield Picture("Splash/tips_bg.png", tip_strip(), FINE_DETAIL)
+    yield Picture("Splash/splash_screen_loader_bg@2x.png", loader_panel(), FINE_DETAIL)
     yield Picture("CommonUI/bg_status.png", document(436, 68, rect(0, 0, 436, 68, fill=WHITE)))
     yield Picture("StageSelect/border_star_yellow@2x.png", star_rule())
     yield Picture("StageSelect/glow_event_tittle@2x.png", tab_glow(GOLD.base, 0.3))

@@ -2,7 +2,7 @@
 
 from interface import emblems
 from interface.materials import EXPERIENCE, GOLD, NAVY, SILVER, enamel
-from interface.surfaces import FULL_DETAIL, band, panel
+from interface.surfaces import FINE_DETAIL, PANEL_DETAIL, band, panel
 from toolkit.assets import Picture
 from toolkit.palette import BLUE, FROST, INK, LANES, MIST, NAVY_DARK, NIGHT, SLATE, WHITE
 from toolkit.svg import (circle, document, glow, group, linear, path, place, polar, polygon, radial, rect, shadow,
@@ -86,9 +86,9 @@ def assets():
     yield Picture("RaceResult/race_status_bg@2x.png", race_board())
     for number, colours in enumerate(LANES, 1):
         yield Picture(f"RaceResult/race_status_mark{number}@2x.png", lane_marker(number, *colours))
-    yield Picture("RaceResult/game_result_popupbg@2x.png", outcome_dialog(), FULL_DETAIL)
+    yield Picture("RaceResult/game_result_popupbg@2x.png", outcome_dialog(), FINE_DETAIL)
     yield Picture("RaceResult/money_score_container@2x.png", reward_box(GOLD, emblems.coin()))
     yield Picture("RaceResult/xp_score_container@2x.png", reward_box(EXPERIENCE, emblems.experience()))
     yield Picture("RaceResult/game_result_score_bg@2x.png", reward_box(SILVER))
-    yield Picture("RaceResult/result_screen_bg@2x.png", results_table(305, 166), FULL_DETAIL)
-    yield Picture("RaceResult/result_screen_bg@1x.png", results_table(343, 186), FULL_DETAIL)
+    yield Picture("RaceResult/result_screen_bg@2x.png", results_table(305, 166), PANEL_DETAIL)
+    yield Picture("RaceResult/result_screen_bg@1x.png", results_table(343, 186), PANEL_DETAIL)

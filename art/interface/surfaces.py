@@ -4,8 +4,9 @@ from interface.materials import GOLD
 from toolkit.palette import BLACK, INK, NAVY_DARK, NIGHT, SLATE, WHITE
 from toolkit.svg import blur, clip, define, ellipse, glow, group, linear, path, rect, stroke
 
-# Pixels to the point at which a panel is shown unscaled on a large screen.
-FULL_DETAIL = 2048 / 480
+# Pixels to the point. Large panels are smooth and hold most of the game's texture memory, so they get fewer.
+PANEL_DETAIL = 3
+FINE_DETAIL = 4.25
 
 CORNER = 7
 TRIM = 1.1
