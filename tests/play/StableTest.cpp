@@ -154,6 +154,7 @@ TEST_F(StableTest, TheTutorialLeadsToAHorseAJockeyAndTheRaces)
     EXPECT_THAT(takeEvents(), IsEmpty());
     followHand();
     EXPECT_TRUE(hasPlayed("h_sound_1.mp3"));
+    EXPECT_EQ(tag(), TAG_RACE_SELECT);
 }
 
 TEST_F(StableTest, AllEightSlotsCanBeFilled)
