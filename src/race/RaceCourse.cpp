@@ -83,7 +83,7 @@ void RaceCourse::sendOff()
     {
         if (horse)
             horse->run(forever(animate(stride, GALLOP_FRAME_SECONDS)));
-        std::ranges::rotate(stride, stride.begin() + FRAMES_APART);
+        std::rotate(stride.begin(), stride.begin() + FRAMES_APART, stride.end());
     }
 }
 

@@ -16,6 +16,7 @@ constexpr int TAG_FIRST_LIST = 5600;
 
 constexpr double SMALL_FRAME_TEXT_SCALE = 5 / 2.3;
 constexpr double NAME_Y = 0.86;
+constexpr int LAST_LEVEL_WITH_SHORT_LIST = 4;
 
 } // namespace
 
@@ -61,6 +62,7 @@ void RunnerCard::addAttributes(int lane, const Horse& runner, Style style)
         add<ScrollView>({.anchor = Anchor::TOP, .at = at(0.5, 0.73), .tag = TAG_FIRST_LIST + lane},
                         ScrollView::Direction::Vertical, getSize().part(1, style.hasFooter ? 0.46 : 0.7), ROW_MARGIN);
     list.setSwallowsTouches(false);
+    list.setBar(style.level <= LAST_LEVEL_WITH_SHORT_LIST ? ScrollView::Bar::Always : ScrollView::Bar::AutoHide);
 
     const AttributeLine::Style lineStyle{.size = getSize().part(0.8, 0.05 * textScale),
                                          .font = Fonts::BOLD,

@@ -15,7 +15,7 @@ namespace
 
 constexpr double CAPTION_X = 0.15;
 constexpr double VALUE_X = 0.28;
-constexpr double FACTORS_X = 0.44;
+constexpr double FACTORS_X = 0.42;
 constexpr double PLAY_X = 0.74;
 constexpr double LINE_HEIGHT = 0.04;
 constexpr Color FACTOR_COLOUR{130, 142, 168};
