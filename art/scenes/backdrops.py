@@ -25,7 +25,7 @@ FIELD = (
     (596, 950, 0.94, 10.4, coats.GREY, Silks(PURPLE, WHITE, PURPLE), 2),
     (1318, 968, 1.02, 7.2, coats.RAVEN, Silks(TEAL, WHITE, WHITE), 4),
     (240, 1022, 1.32, 2.2, coats.LIVER, Silks(BLUE, WHITE, GOLD), 3),
-    (950, 992, 1.16, 5.2, coats.CHESTNUT, Silks(GOLD, NAVY_DARK, NAVY_DARK), 1),
+    (950, 994, 1.1, 5.2, coats.CHESTNUT, Silks(GOLD, NAVY_DARK, NAVY_DARK), 1),
     (1738, 1030, 1.66, 4.4, coats.BAY, Silks(RED, WHITE, RED), 5),
 )
 
@@ -83,11 +83,11 @@ def _behind_cards(softness, dusk, colour):
 
 def loading():
     """Riders on the skyline, to either side of the loader and above the tip."""
-    skyline = 1170
+    skyline = 1126
     riders = ((250, 1.0, 10.6), (610, 1.16, 4.6), (1400, 1.1, 1.6), (1820, 1.2, 6))
     return document(
         WIDTH, HEIGHT, racecourse.sky(WIDTH, skyline, top=250), racecourse.stars(WIDTH, 800, 220),
-        racecourse.sun(590, 1020, 190), cloud(1620, 800, 1.3, 0.6), cloud(260, 740, 1, 0.5), cloud(1250, 480, 1.1, 0.2),
+        racecourse.sun(590, 980, 190), cloud(1620, 800, 1.3, 0.6), cloud(260, 740, 1, 0.5), cloud(1250, 480, 1.1, 0.2),
         racecourse.hills(WIDTH, skyline, 100, "#c06a82", seed=4),
         racecourse.treeline(0, WIDTH, skyline, 34, "#8a4c7c", seed=5),
         group(racecourse.rail(WIDTH, skyline, 46, 120), filter=tint("#4b2f63")),

@@ -81,13 +81,11 @@ def tile(surface, has_line):
         racecourse.rail(WIDTH, 436, 28, 96), has_line and [_chequered_line(), _winning_post()], _infield())
 
 
-def _stall_side(y):
-    """Low and thin, since the gate is drawn over the runners and their markers."""
-    return [rect(84, y + 6, 100, 4, rx=2, fill=INK, opacity=0.25),
-            rect(80, y, 102, 6, rx=3, fill=linear(WHITE, MIST)),
-            rect(100, y - 1, 58, 8, rx=4, fill=linear("#35a074", GATE_GREEN)),
-            rect(178, y - 17, 5, 26, rx=2.5, fill=linear(WHITE, MIST, end=(1, 0))),
-            circle(180.5, y - 18, 3.6, fill=GOLD)]
+def _stall_side(floor):
+    """One thin rail at knee height: the gate is drawn over the runners, and the next lane's marker is just below."""
+    return [rect(80, floor - 14, 102, 4, rx=2, fill=linear(WHITE, MIST)),
+            rect(178, floor - 24, 5, 28, rx=2.5, fill=linear(WHITE, MIST, end=(1, 0))),
+            circle(180.5, floor - 25, 3.6, fill=GOLD)]
 
 
 def _wheel(x, y):
@@ -102,9 +100,9 @@ def starting_gate():
                text(66, y - 19, str(lane + 1), 31, fill=lettering)]
               for lane, (y, (colour, lettering)) in enumerate(zip(floors, LANES)))
     return document(
-        192, 413, rect(34, 22, 76, 380, fill=INK, opacity=0.3, filter=blur(4)),
+        192, 413, rect(34, 22, 66, 380, fill=INK, opacity=0.3, filter=blur(4)),
         ellipse(60, 406, 52, 5, fill=INK, opacity=0.35),
-        (_stall_side(y + 3) for y in [floors[0] - LANE_STEP, *floors] if y > 20),
+        map(_stall_side, floors),
         stroke(lattice, FROST, 2.5), stroke("M21 12V394", WHITE, 5),
         rect(39, 6, 54, 390, rx=6, fill=linear("#2f9169", GATE_GREEN, "#124836", end=(1, 0)), stroke=WHITE,
              stroke_width=3),
