@@ -45,12 +45,12 @@ Subscription Scheduler::add(Task task)
 
 void Scheduler::tick(double dt)
 {
-    // By index, because callbacks add tasks. A task is held only while it runs, so that a cancelled one expires.
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i)
+    // Over a copy, because callbacks add tasks. A task is held only while it runs, so that a cancelled one expires.
+    for (const auto& task : std::vector(tasks))
     {
-        const int due = tasks[i].expired() ? 0 : tasks[i].lock()->advance(dt);
-        for (int call = 0; call < due && !tasks[i].expired(); ++call)
-            tasks[i].lock()->callback(static_cast<float>(dt));
+        const int due = task.expired() ? 0 : task.lock()->advance(dt);
+        for (int call = 0; call < due && !task.expired(); ++call)
+            task.lock()->callback(static_cast<float>(dt));
     }
     std::erase_if(tasks, [](const auto& task) { return task.expired(); });
 }
