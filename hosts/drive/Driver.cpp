@@ -103,6 +103,11 @@ void Driver::runFrame()
 {
     launch();
     engine::networkActivity().settle(NETWORK_PATIENCE);
+    step();
+}
+
+void Driver::step()
+{
     session->director->step(application().getFrameInterval());
 }
 

@@ -32,7 +32,7 @@ class Driver
 public:
     /// Throws std::runtime_error if the data directory cannot be used.
     explicit Driver(DriverOptions options);
-    ~Driver();
+    virtual ~Driver();
 
     /// Does nothing if the game is launched already.
     void launch();
@@ -68,6 +68,10 @@ public:
 
     /// The frame size and the country are read by launch(), the rest by reopen().
     DriverOptions options;
+
+protected:
+    /// The game's own share of a frame, for a test that wants to watch or time each one.
+    virtual void step();
 
 private:
     struct Session;

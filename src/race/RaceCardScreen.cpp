@@ -48,7 +48,8 @@ RaceCardScreen::Cards RaceCardScreen::showRunners(const Runners& runners, Runner
     const Size extent = Layout::screen().part(0.936, 0.63);
     const double cardWidth = RunnerCard::cardSize().width;
     const double margin = std::max(0.05 * cardWidth, std::floor((extent.width / LANE_COUNT - cardWidth) / 2));
-    auto& scroller = add<ScrollView>({.at = Layout::screen().at(0.5, 0.468), .z = CONTENT_Z, .tag = TAG_STRIP}, ScrollView::Direction::Horizontal, extent, margin);
+    auto& scroller = add<ScrollView>({.at = Layout::screen().at(0.5, 0.468), .z = CONTENT_Z, .tag = TAG_STRIP},
+                                     ScrollView::Direction::Horizontal, extent, margin);
     strip = &scroller;
 
     Cards cards{};

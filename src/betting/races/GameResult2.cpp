@@ -30,7 +30,8 @@ void GameResult2::build()
     // The table ducks under the guide's tip.
     const bool isGuided = KEY_BET_TUTORIAL_PENDING.get();
     Layout::addBackdrop(*this, Art::COURSE_BACKGROUND);
-    const auto& table = add<ResultsTable>({.at = Layout::screen().at(0.5, isGuided ? 0.46 : 0.5), .z = 1}, race.getRunners(), setup);
+    const auto& table =
+        add<ResultsTable>({.at = Layout::screen().at(0.5, isGuided ? 0.46 : 0.5), .z = 1}, race.getRunners(), setup);
     addStatusBar();
     if (isGuided)
         showTutorial("Tutorial/character_design_smile3.png", GameConstants::TUTORIAL_TEXTS[6])

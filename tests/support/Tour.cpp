@@ -1,0 +1,360 @@
+#include "tests/support/Tour.h"
+
+#include "backend/SynchronisedClock.h"
+#include "data/GameTexts.h"
+#include "data/Keys.h"
+#include "data/Teams.h"
+#include "data/Text.h"
+#include "shell/Routes.h"
+#include "shell/Tags.h"
+#include "tests/support/ScriptedBackend.h"
+
+using namespace GameConstants;
+
+namespace
+{
+constexpr const char* BACK = "btt_back@2x.png";
+constexpr const char* CLOSE = "close.png";
+constexpr const char* SHOP = "btt_shop@2x.png";
+constexpr const char* START = "btt_start_race@2x.png";
+constexpr const char* NEXT = "btt_next@2x.png";
+constexpr const char* HOME = "btt_home@2x.png";
+constexpr const char* RECENT = "btt_recent_games@2x.png";
+constexpr const char* PLAY = "btt_play@2x.png";
+constexpr const char* BET_MODE = "bet_mode_selectio@2x.png";
+constexpr const char* ONLINE = "ico_multy_mode@2x.png";
+
+constexpr double GUIDE_SECONDS = 3;
+constexpr double COIN_BLAST_SECONDS = 3.5;
+constexpr double ONLINE_CYCLE_SECONDS = 620;
+} // namespace
+
+void Tour::firstDay()
+{
+    arrive();
+    firstBet();
+    firstTeam();
+    firstTeamRace();
+    onlineBet();
+    linkAccount();
+    game.back();
+    stopAtDialog("exit", "exit");
+}
+
+void Tour::nextDay()
+{
+    game.waitForTag(TAG_HOME);
+    stopAtDialog("daily-bonus", "claim");
+    stop("home-next-day", COIN_BLAST_SECONDS);
+}
+
+void Tour::sideRoads()
+{
+    homeCorners();
+    KEY_COIN_BALANCE.set(123456);
+    KEY_TROPHIES.set(2500);
+    stableCorners();
+    bettingCorners();
+}
+
+void Tour::failures()
+{
+    const engine::BuildSettings working = engine::buildSettings();
+    ScriptedBackend backend;
+    backend.serve(engine::buildSettings());
+    const auto failAt = [&](const char* name, const char* request, const char* reply)
+    {
+        backend.answerNormally();
+        backend.answer(request, reply);
+        game.open(Routes::loading);
+        stop(name, 1);
+    };
+    failAt("maintenance", "CheckServerIsOn", R"({"status":false})");
+    failAt("update", "GetRecentVersion2", R"({"status":true,"version":"2"})");
+    failAt("no-connection", "Time", "");
+    engine::buildSettings() = working;
+}
+
+void Tour::betOnLane(int lane)
+{
+    game.tap({game.findText(text("row", lane + 1)).shownBox.centre().x, game.findText(text("bet")).box.centre().y});
+}
+
+void Tour::watchRace()
+{
+    game.waitUntil([this] { return game.showsImage(NEXT); });
+    game.wait(0.6);
+}
+
+void Tour::buyOffer(const char* invitationKey, int marketTag)
+{
+    goByText(invitationKey, marketTag);
+    game.tapText(text("buy"), 0);
+    goByText("acquire", TAG_HORSE_RACE_HOME);
+}
+
+void Tour::goByImage(const std::string& image, int sceneTag)
+{
+    game.tapImage(image);
+    game.waitForTag(sceneTag, 1);
+    game.wait(0.4);
+}
+
+void Tour::goByText(const char* key, int sceneTag, int index)
+{
+    game.tapText(text(key), index);
+    game.waitForTag(sceneTag, 1);
+    game.wait(0.4);
+}
+
+void Tour::goBackTo(int sceneTag)
+{
+    game.back();
+    game.waitForTag(sceneTag, 1);
+    game.wait(0.4);
+}
+
+void Tour::arrive()
+{
+    stop("logo", 1);
+    game.waitUntil([this] { return game.tag() == TAG_SPLASH2; });
+    stop("loading", 1);
+    game.waitForTag(TAG_HOME);
+    stop("name");
+    game.tapText(text("save"));
+    stop("name-too-short", 1.3);
+    game.type("Ada Whitmore");
+    stop("name-typed", 1);
+    game.tapText(text("save"));
+    game.waitForText(text("join_bonus"));
+    stopAtDialog("join-bonus", "claim");
+    stop("coin-blast", 1.2);
+    followHand("guide-home", TAG_GAME_SELECT);
+}
+
+void Tour::firstBet()
+{
+    followHand("guide-choose-betting", TAG_GAME_MODE);
+    followHand("guide-choose-offline", TAG_STAGE_SOLO);
+    followHand("guide-stages", TAG_GAME_SOLO);
+    stop("guide-bet", GUIDE_SECONDS);
+    betOnLane(0);
+    stop("guide-bet-wrong", 1.3);
+    game.wait(1);
+    betOnLane(2);
+    stop("guide-bet-right", 1.3);
+    followHand("guide-start", TAG_GAME_RESULT1);
+    stop("race-countdown", 1.8);
+    stop("race-running", 10);
+    stop("race-finishing", 5.2);
+    watchRace();
+    followHand("guide-bet-won", TAG_GAME_RESULT2);
+    followHand("guide-bet-results", TAG_GAME_SELECT);
+}
+
+void Tour::firstTeam()
+{
+    followHand("guide-choose-racing", TAG_HORSE_RACE_HOME);
+    followHand("guide-add-horse", TAG_HORSE_MARKET);
+    stop("guide-horse-market", GUIDE_SECONDS);
+    game.tapText(text("buy"), 0);
+    stopAtDialog("buy-horse", "acquire");
+    followHand("guide-add-jockey", TAG_JOCKEY_MARKET);
+    stop("guide-jockey-market", GUIDE_SECONDS);
+    game.tapText(text("buy"), 0);
+    stopAtDialog("buy-jockey", "acquire");
+    followHand("guide-team-ready", TAG_RACE_SELECT);
+    stopAtDialog("tutorial-gift", "claim");
+}
+
+void Tour::firstTeamRace()
+{
+    stop("race-selection", COIN_BLAST_SECONDS);
+    goByText("race_button", TAG_MULTIPLAYER, 0);
+    stop("lobby-searching", 3);
+    stop("lobby-gathered", 25);
+    game.waitForTag(TAG_HORSE_RACE_RESULT1);
+    stop("team-race-running", 12);
+    watchRace();
+    stop("team-race-outcome", COIN_BLAST_SECONDS);
+    goByImage(NEXT, TAG_HORSE_RACE_RESULT2);
+    stop("team-race-results");
+    goByImage(HOME, TAG_HORSE_RACE_HOME);
+    stop("stable-cooling");
+    goBackTo(TAG_GAME_SELECT);
+    stop("mode-choice");
+}
+
+void Tour::onlineBet()
+{
+    goByImage(BET_MODE, TAG_GAME_MODE);
+    game.waitForText(text("online_betting_is_active"), ONLINE_CYCLE_SECONDS);
+    stop("bet-mode");
+    goByImage(ONLINE, TAG_STAGE_GLOBAL);
+    stop("online-stage", 1);
+    goByText("play_button", TAG_GAME_GLOBAL);
+    game.tapImage("ico_add_money@2x.png", 1);
+    betOnLane(1);
+    stop("online-bets", 1);
+    game.waitForTag(TAG_GAME_RESULT1, ONLINE_CYCLE_SECONDS);
+    watchRace();
+    stop("online-outcome", COIN_BLAST_SECONDS);
+    goByImage(NEXT, TAG_GAME_RESULT2);
+    stop("online-results");
+    goByImage(HOME, TAG_GAME_MODE);
+    stop("bet-mode-closed", 1);
+    goByImage(ONLINE, TAG_STAGE_GLOBAL);
+    stop("online-stage-closed", 1);
+    game.tapImage(RECENT);
+    stop("online-recent");
+    goBackTo(TAG_GAME_MODE);
+    goBackTo(TAG_GAME_SELECT);
+
+    // Whether the home screen offers a video depends on how the races went.
+    KEY_LAST_EARN_COINS_POPUP_TIME.set(static_cast<double>(Utils::getDiffSeconds()));
+    goBackTo(TAG_HOME);
+    stop("home");
+}
+
+void Tour::linkAccount()
+{
+    goByImage("btt_leader_bord@2x.png", TAG_LEADERBOARD);
+    stop("leaderboard");
+    game.tapText(text("leaderboard_friends"));
+    stop("leaderboard-login");
+    game.setNextLogin(R"({"id":"77","first_name":"Ada","picture":{"data":{"url":"a.png"}},"friends":{"data":[]}})");
+    game.tapImage("btt_fb_login@2x.png");
+    stop("account-linked", 1.3);
+    goBackTo(TAG_HOME);
+}
+
+void Tour::homeCorners()
+{
+    game.tapText(KEY_USER_NAME.get());
+    stop("profile");
+    game.tapImage("ico_user_profile_close@2x.png");
+    game.tapImage("btt_settings@2x.png");
+    game.tapImage("settings_on@2x.png");
+    stop("settings");
+    game.tapImage(CLOSE);
+
+    goByImage("btt_credits@2x.png", TAG_CREDITS);
+    stopAtDialog("credits-gift", "claim");
+    stop("credits", COIN_BLAST_SECONDS);
+    goBackTo(TAG_HOME);
+
+    goByImage(SHOP, TAG_SHOP);
+    stop("shop");
+    game.tapImage("ico_watch_video@2x.png");
+    game.endVideo(false);
+    stopAtDialog("no-video", "ok");
+    KEY_COIN_BALANCE.set(0);
+    KEY_LAST_EARN_COINS_POPUP_TIME.set(0);
+    goBackTo(TAG_HOME);
+    stopAtDialog("earn-coins", "cancel");
+}
+
+void Tour::stableCorners()
+{
+    const double fortune = KEY_COIN_BALANCE.get();
+    KEY_COIN_BALANCE.set(0);
+    goByImage(PLAY, TAG_GAME_SELECT);
+    goByImage("race_mode_selectio@2x.png", TAG_HORSE_RACE_HOME);
+    game.tapImage("btt_train@2x.png", 0);
+    stopAtDialog("stable-need-coins", "shop");
+    stop("shop-overlay");
+    game.tapImage(BACK);
+    game.tapText("TEAM 2");
+    stop("stable-empty");
+    game.tapImage(START);
+    stopAtDialog("acquire-team", "cancel");
+    marketCorners("horse-market", "add_a_horse", TAG_HORSE_MARKET);
+    marketCorners("jockey-market", "add_a_jockey", TAG_JOCKEY_MARKET);
+
+    KEY_COIN_BALANCE.set(fortune);
+    for (int team = 2; team <= TEAM_COUNT; ++team)
+        Utils::saveRaceHorseNums(team, MARKET_HORSE_OFFERS[team - 1].number, MARKET_JOCKEY_OFFERS[team - 1].number);
+    Utils::saveCoolOff(TEAM_COUNT, {Utils::getDiffSeconds() - 900.0, DEFAULT_COOL_OFF_SECONDS});
+    game.open(Routes::stable);
+    game.wait(0.4);
+    game.tapText("TEAM 8");
+    game.wait(0.1);
+    game.tapImage(START);
+    stopAtDialog("cool-off", "cancel");
+    game.tapText("TEAM 7");
+    game.wait(0.1);
+    game.tapImage("btt_train@2x.png", 0);
+    stopAtDialog("train", "train_team_button");
+    stop("stable-full");
+
+    goByImage(START, TAG_RACE_SELECT);
+    game.tapText(BET_LEAGUE_NAMES[3]);
+    stop("race-selection-locked");
+    game.tapImage(RECENT);
+    stop("team-recent");
+    goByText("watch_replay", TAG_MULTIPLAYER);
+    stop("lobby-replay");
+}
+
+void Tour::marketCorners(const char* name, const char* invitationKey, int marketTag)
+{
+    goByText(invitationKey, marketTag);
+    game.drag({0.8, 0.5}, {0.1, 0.5});
+    stop(name, 2);
+    game.tapText(text("buy"), 1);
+    stopAtDialog(std::string(name) + "-need-coins", "cancel");
+    goBackTo(TAG_HORSE_RACE_HOME);
+}
+
+void Tour::bettingCorners()
+{
+    game.open(Routes::stageSolo);
+    game.wait(0.4);
+    goByText("play_button", TAG_GAME_SOLO, 0);
+    game.tapImage(START);
+    stopAtDialog("no-bets", "ok");
+    stopAtDialog("no-bets-timeout", "ok");
+
+    game.waitForTag(TAG_STAGE_SOLO);
+    game.tapText(BET_LEAGUE_NAMES[1]);
+    stop("stages-silver");
+    game.tapText(BET_LEAGUE_NAMES[3]);
+    stop("stages-pro");
+    goByText("play_button", TAG_GAME_SOLO);
+    for (int step = 0; step < 9; ++step)
+        game.tapImage("ico_add_money@2x.png", 0);
+    betOnLane(0);
+    stop("pro-bets", 1);
+    game.tapImage("ico_track_info@2x.png", 0);
+    stop("track-details");
+    goBackTo(TAG_STAGE_SOLO);
+    game.tapImage(RECENT);
+    stop("offline-recent");
+    goByText("watch_replay", TAG_GAME_SOLO, 0);
+    stop("bets-replay");
+    goByImage(START, TAG_GAME_RESULT1);
+    watchRace();
+    stop("offline-outcome", COIN_BLAST_SECONDS);
+    goByImage(NEXT, TAG_GAME_RESULT2);
+    stop("offline-results");
+}
+
+void Tour::stop(const std::string& name, double afterSeconds)
+{
+    game.wait(afterSeconds);
+    onStop(name);
+}
+
+void Tour::stopAtDialog(const std::string& name, const char* buttonKey)
+{
+    game.waitForText(text(buttonKey), 40);
+    stop(name);
+    game.tapText(text(buttonKey));
+}
+
+void Tour::followHand(const std::string& name, int sceneTag)
+{
+    stop(name, GUIDE_SECONDS);
+    game.tap(game.findImage("ico_tutorial_hand@2x.png").box.at(0.5, 1));
+    game.waitForTag(sceneTag, 1);
+}
