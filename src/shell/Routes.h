@@ -30,8 +30,7 @@ struct Route
 
     void by(engine::Transition transition, Arguments... arguments) const
     {
-        if (createScene)
-            showScene(createScene(arguments...), transition);
+        showScene(createScene(arguments...), transition);
     }
 };
 

@@ -87,6 +87,7 @@ class Loading : public ScriptedPlayTest
 protected:
     void waitForDialog(const char* messageKey)
     {
+        launch();
         waitForText(text(messageKey));
         wait(POP_IN_SECONDS);
     }
