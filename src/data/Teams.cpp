@@ -52,11 +52,12 @@ void saveRaceHorse(int team, const Attributes& runner)
     saveRaceHorseNums(team, getRaceHorseNum(runner), getRaceJockeyNum(runner));
 }
 
-void updateRecentWinForHorse(int team, Attributes runner, RECENT_PERFORMANCE_RESULT result)
+void updateRecentWinForHorse(int team, const Attributes& runner, RECENT_PERFORMANCE_RESULT result)
 {
-    std::shift_right(runner.recentForm.begin(), runner.recentForm.end(), 1);
-    runner.recentForm.front() = result;
-    saveRaceHorse(team, runner);
+    Attributes updated = runner;
+    std::shift_right(updated.recentForm.begin(), updated.recentForm.end(), 1);
+    updated.recentForm.front() = result;
+    saveRaceHorse(team, updated);
 }
 
 CoolOff getCoolOff(int team)

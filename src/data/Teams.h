@@ -37,7 +37,7 @@ void saveRaceHorseNums(int team, std::int32_t horseNumber, std::int32_t jockeyNu
 /// Stores both halves, so the runner must have both.
 void saveRaceHorse(int team, const Attributes& runner);
 /// Stores the runner with this result in front of its recent form.
-void updateRecentWinForHorse(int team, Attributes runner, RECENT_PERFORMANCE_RESULT result);
+void updateRecentWinForHorse(int team, const Attributes& runner, RECENT_PERFORMANCE_RESULT result);
 
 CoolOff getCoolOff(int team);
 void saveCoolOff(int team, CoolOff coolOff);

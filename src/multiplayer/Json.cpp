@@ -56,7 +56,7 @@ std::string Json::asText() const
 
 int Json::asInt(int fallback) const
 {
-    return cJSON_IsNumber(node.get()) ? node->valueint : fallback;
+    return node && cJSON_IsNumber(node.get()) ? node->valueint : fallback;
 }
 
 bool Json::isTrue() const

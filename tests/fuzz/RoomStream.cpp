@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the room client's stream decoder. They must make the same calls however they are cut up.
+//     scripts/build fuzz fuzz-RoomStream && build-fuzz/bin/fuzz-RoomStream -dict=tests/fuzz/RoomStream.dict
 
 #include "tests/multiplayer/StreamDecoding.h"
 
