@@ -3,9 +3,6 @@
 #include "data/Keys.h"
 #include "tests/support/TestSystem.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace
 {
 constexpr int FEW_RACES = 10;
@@ -51,17 +48,13 @@ void compareSavedGames(benchmark::State& state, int repeats, const std::function
         return microsecondsEach(repeats, [&] { work(system); });
     };
 
-    double withFew = std::numeric_limits<double>::infinity();
-    double withMany = timeOn("old", MANY_RACES);
-    for ([[maybe_unused]] auto turn : state)
+    playRaces(system, savedGames.path() / "old", MANY_RACES);
+    const auto timeOnYoung = [&]
     {
-        withMany = std::min(withMany, timeOn("old", 0));
         std::filesystem::remove_all(savedGames.path() / "young");
-        withFew = std::min(withFew, timeOn("young", FEW_RACES));
-    }
-    state.counters["us_with_10"] = withFew;
-    state.counters["us_with_100000"] = withMany;
-    state.counters["ratio"] = withMany / withFew;
+        return timeOn("young", FEW_RACES);
+    };
+    compareBestTimes(state, {"us_with_100000", [&] { return timeOn("old", 0); }}, {"us_with_10", timeOnYoung});
 }
 
 void readingAKey(benchmark::State& state)

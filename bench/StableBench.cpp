@@ -1,10 +1,9 @@
 #include "backend/SynchronisedClock.h"
-#include "bench/support/BenchWindow.h"
 #include "bench/support/Frames.h"
+#include "bench/support/WindowedGame.h"
 #include "data/Teams.h"
 #include "platform/system/Store.h"
 #include "shell/Routes.h"
-#include "tests/support/TestGame.h"
 
 using namespace GameConstants;
 
@@ -12,12 +11,12 @@ namespace
 {
 
 /// The game in a window, on the heaviest screen there is: a stable of eight full, cooling slots.
-class FullStable : private BenchWindow, public TestGame
+class FullStable : public WindowedGame
 {
 public:
     FullStable()
     {
-        launchOn(makeRenderer(), true);
+        launchInWindow();
         launchToHome();
         for (int team = 1; team <= TEAM_COUNT; ++team)
         {

@@ -142,3 +142,16 @@ void compareWithBareLoop(benchmark::State& state, const std::function<void()>& b
     state.counters["bare_ms"] = {bareTime, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = gameTime / bareTime;
 }
+
+void compareBestTimes(benchmark::State& state, const Contender& subject, const Contender& baseline)
+{
+    double subjectBest = INFINITY;
+    double baselineBest = INFINITY;
+    while (state.KeepRunning())
+    {
+        subjectBest = std::min(subjectBest, subject.measure());
+        baselineBest = std::min(baselineBest, baseline.measure());
+    }
+    state.counters = {
+        {subject.counter, subjectBest}, {baseline.counter, baselineBest}, {"ratio", subjectBest / baselineBest}};
+}

@@ -16,3 +16,13 @@ void runAndDrawFrame();
 /// milliseconds of both and their ratio. `beforeFrame` is not timed; it may keep the scene going.
 void compareWithBareLoop(
     benchmark::State& state, const std::function<void()>& beforeFrame = [] {});
+
+/// A way of doing something, which answers how long it took.
+struct Contender
+{
+    std::string counter;
+    std::function<double()> measure;
+};
+
+/// Lets the two take turns, and reports the best time of each and their ratio.
+void compareBestTimes(benchmark::State& state, const Contender& subject, const Contender& baseline);

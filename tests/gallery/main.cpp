@@ -21,7 +21,6 @@ try
     Tour tour(game,
               [&](const std::string& name) { game.shot(directory / fmt::format("{:02}-{}.png", ++count, name)); });
     tour.firstDay();
-    game.relaunch(Tour::A_DAY_LATER);
     tour.nextDay();
     tour.sideRoads();
     tour.failures();

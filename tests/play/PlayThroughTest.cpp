@@ -29,8 +29,6 @@ TEST_F(PlayThrough, EveryCoinOfTheFirstTwoDaysIsAccountedFor)
                   }
               });
     tour.firstDay();
-    ASSERT_TRUE(hasQuit());
-    relaunch(Tour::A_DAY_LATER);
     tour.nextDay();
 
     const double teamPrice = MARKET_HORSE_OFFERS[0].price + MARKET_JOCKEY_OFFERS[0].price;

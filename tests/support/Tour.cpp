@@ -38,11 +38,16 @@ void Tour::firstDay()
     onlineBet();
     linkAccount();
     game.back();
-    stopAtDialog("exit", "exit");
+    stopAtDialog("exit", "cancel");
 }
 
 void Tour::nextDay()
 {
+    constexpr std::int64_t A_DAY = 86400;
+    game.back();
+    game.tapText(text("exit"));
+    game.waitUntil([this] { return game.hasQuit(); }, 1);
+    game.relaunch(A_DAY);
     game.waitForTag(TAG_HOME);
     stopAtDialog("daily-bonus", "claim");
     stop("home-next-day", COIN_BLAST_SECONDS);

@@ -11,15 +11,12 @@ class Tour
 public:
     using Stop = std::function<void(const std::string& name)>;
 
-    /// Seconds away that make the daily bonus due.
-    static constexpr std::int64_t A_DAY_LATER = 86400;
-
     Tour(TestGame& game, Stop onStop) : game(game), onStop(std::move(onStop)) {}
 
-    /// A new player's first session, from an empty saved game to the exit dialog.
+    /// A new player's first session, from an empty saved game.
     void firstDay();
 
-    /// The next launch. Whoever leads the tour relaunches the game first, a day later.
+    /// Quits, and launches again a day later.
     void nextDay();
 
     /// What a first day doesn't reach, with a rich player's coins and stable.
