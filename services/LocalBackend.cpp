@@ -39,7 +39,8 @@ std::optional<PlayerTable::Profile> profileOf(const Request& request)
     const rapidjson::Value& trophies = Json::member(profile, "Trophy");
     if (Json::textOf(profile, "UserID") != userId || !country || !trophies.IsInt())
         return std::nullopt;
-    return PlayerTable::Profile{userId, *country, trophies.GetInt(), json};
+    return PlayerTable::Profile{userId, *country, trophies.GetInt(),
+                                Json::textOf(profile, "FacebookProfileID").value_or(""), json};
 }
 
 std::optional<int> limitOf(const Request& request)

@@ -13,6 +13,7 @@ constexpr const char* SET_UP = R"(
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS players (
         id TEXT PRIMARY KEY, facebook_id TEXT UNIQUE, country TEXT, trophies INTEGER, profile TEXT);
+    CREATE TABLE IF NOT EXISTS handovers (player_id TEXT PRIMARY KEY, facebook_id TEXT);
     SELECT count(profile) FROM players;
 )";
 
@@ -70,28 +71,32 @@ std::string PlayerTable::createUser()
 
 void PlayerTable::save(const Profile& profile)
 {
-    run("INSERT INTO players (id, country, trophies, profile) VALUES (?1, ?2, ?3, ?4) "
-        "ON CONFLICT (id) DO UPDATE SET country = ?2, trophies = ?3, profile = ?4",
-        {profile.userId, profile.country, std::to_string(profile.trophies), profile.json});
+    inTransaction(
+        [&]
+        {
+            store(profile);
+            const auto handover = run("SELECT player_id FROM handovers WHERE player_id = ? AND facebook_id = ?",
+                                      {profile.userId, profile.facebookId});
+            if (!handover.empty())
+                tie(profile.facebookId, profile.userId);
+        });
 }
 
 std::string PlayerTable::link(const Profile& profile, const std::string& facebookId)
 {
-    run("BEGIN IMMEDIATE");
-    try
-    {
-        save(profile);
-        const auto held =
-            run("UPDATE players SET facebook_id = NULL WHERE facebook_id = ? RETURNING profile", {facebookId});
-        run("UPDATE players SET facebook_id = ? WHERE id = ?", {facebookId, profile.userId});
-        run("COMMIT");
-        return held.empty() ? profile.json : held.front();
-    }
-    catch (const std::runtime_error&)
-    {
-        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    std::vector<std::string> earlier;
+    inTransaction(
+        [&]
+        {
+            store(profile);
+            earlier =
+                run("SELECT profile FROM players WHERE facebook_id = ? AND id != ?", {facebookId, profile.userId});
+            if (earlier.empty())
+                tie(facebookId, profile.userId);
+            else
+                run("REPLACE INTO handovers VALUES (?, ?)", {profile.userId, facebookId});
+        });
+    return earlier.empty() ? profile.json : earlier.front();
 }
 
 PlayerTable::Board PlayerTable::topPlayers(int limit)
@@ -110,6 +115,35 @@ PlayerTable::Board PlayerTable::playersLinkedTo(const std::vector<std::string>& 
     for (std::size_t i = 0; i < facebookIds.size(); ++i)
         placeholders += i == 0 ? "?" : ", ?";
     return run(boardQuery("facebook_id IN (" + placeholders + ")"), facebookIds);
+}
+
+void PlayerTable::store(const Profile& profile)
+{
+    run("INSERT INTO players (id, country, trophies, profile) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (id) DO UPDATE SET country = ?2, trophies = ?3, profile = ?4",
+        {profile.userId, profile.country, std::to_string(profile.trophies), profile.json});
+}
+
+void PlayerTable::tie(const std::string& facebookId, const std::string& userId)
+{
+    run("UPDATE players SET facebook_id = NULL WHERE facebook_id = ?", {facebookId});
+    run("UPDATE players SET facebook_id = ? WHERE id = ?", {facebookId, userId});
+    run("DELETE FROM handovers WHERE facebook_id = ? AND player_id = ?", {facebookId, userId});
+}
+
+void PlayerTable::inTransaction(const std::function<void()>& work)
+{
+    run("BEGIN IMMEDIATE");
+    try
+    {
+        work();
+        run("COMMIT");
+    }
+    catch (const std::runtime_error&)
+    {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 std::vector<std::string> PlayerTable::run(const std::string& sql, const std::vector<std::string>& parameters)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
         std::string userId;
         std::string country;
         int trophies = 0;
+        /// Empty unless the player's game counts itself as linked.
+        std::string facebookId;
         std::string json;
     };
 
@@ -31,8 +34,9 @@ public:
     std::string createUser();
     void save(const Profile& profile);
 
-    /// Saves the profile and ties the Facebook id to its user alone. Returns the profile that the id was tied to
-    /// before, which is the user's own the first time and on any repeat.
+    /// Saves the profile and returns the one that the Facebook id is tied to; a free id is tied to this user at once.
+    /// Another user's id moves only when a later `save` bears it, which shows that the reply has reached the game.
+    /// Until then a new link brings the same profile again.
     std::string link(const Profile& profile, const std::string& facebookId);
 
     Board topPlayers(int limit);
@@ -47,6 +51,9 @@ private:
 
     /// False if the file is damaged.
     bool open(const std::filesystem::path& file);
+    void store(const Profile& profile);
+    void tie(const std::string& facebookId, const std::string& userId);
+    void inTransaction(const std::function<void()>& work);
     /// Runs one statement with its parameters bound, and returns the first column of its rows.
     std::vector<std::string> run(const std::string& sql, const std::vector<std::string>& parameters = {});
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// The player's Facebook identity as it is stored. A copy taken before a login can be saved again if the link fails.
+/// The player's Facebook identity as it is stored. A copy can wait for the outcome of a link, and be saved then.
 struct FacebookData
 {
     std::string id;

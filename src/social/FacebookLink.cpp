@@ -1,6 +1,7 @@
 #include "social/FacebookLink.h"
 
 #include "backend/AccountMerge.h"
+#include "backend/FacebookData.h"
 #include "backend/Player.h"
 #include "backend/Requests.h"
 #include "data/Text.h"
@@ -19,6 +20,11 @@ namespace
 {
 constexpr const char* PERMISSIONS = "public_profile,user_friends";
 constexpr const char* GRAPH_PATH = "/me?fields=id,first_name,picture,friends";
+
+constexpr int TAG_LEADERBOARD_LOGIN_BUTTON = -138;
+constexpr int TAG_LEADERBOARD_LOGIN_TEXT = -137;
+constexpr int TAG_SETTINGS_LOGIN_BUTTON = 100;
+constexpr int TAG_SETTINGS_LOGIN_TEXT = 104;
 } // namespace
 
 FacebookLink::FacebookLink(Host host, double buttonWidth, double captionDrop, std::function<void()> onFriendsKnown)
@@ -27,6 +33,8 @@ FacebookLink::FacebookLink(Host host, double buttonWidth, double captionDrop, st
                                 "CommonUI/btt_fb_login_on@2x.png", "", 0, [this] { fbLogin(); })),
       caption(add<Label>({.at = {0, -captionDrop}, .hidden = true}, "", Fonts::REGULAR, Layout::fit(7)))
 {
+    button.setTag(host == Host::LeaderBoard ? TAG_LEADERBOARD_LOGIN_BUTTON : TAG_SETTINGS_LOGIN_BUTTON);
+    caption.setTag(host == Host::LeaderBoard ? TAG_LEADERBOARD_LOGIN_TEXT : TAG_SETTINGS_LOGIN_TEXT);
 }
 
 void FacebookLink::offerLogin(const char* captionKey)
@@ -53,11 +61,6 @@ void FacebookLink::onEnter()
         return;
     offerLogin(Utils::isLoggedIn() ? "settings_login_success" : "settings_login");
     button.setEnabled(!Utils::isLoggedIn());
-}
-
-void FacebookLink::onExit()
-{
-    undoUnconfirmedLink();
 }
 
 void FacebookLink::fbLogin()
@@ -92,36 +95,49 @@ void FacebookLink::onLoginResult()
     fetchAndSaveFBData(true);
 }
 
+// A stored id means "linked" and shuts the button for good. So a profile's first id is kept only once the backend has
+// agreed, however the player leaves the screen, or the game, before that.
 void FacebookLink::onGraphReply(const std::string& reply, bool isNewLogin)
 {
-    if (host == Host::LeaderBoard && (!isNewLogin || Utils::isLoggedIn()))
+    const FacebookData before = FacebookData::stored();
+    const bool wasLinked = Utils::isLoggedIn();
+    const bool isUsable = Player::fillInFBDataFromJSON(reply);
+
+    if (host == Host::LeaderBoard && (wasLinked || !isNewLogin))
     {
-        Player::fillInFBDataFromJSON(reply);
+        if (!wasLinked)
+            KEY_FACEBOOK_ID.set(before.id);
         onFriendsKnown();
-        return;
     }
-    dataBeforeLink = FacebookData::stored();
-    if (Player::fillInFBDataFromJSON(reply))
+    else if (isUsable)
+    {
         linkFaceBook();
+        before.save();
+    }
     else
+    {
         showFBLinked(false);
+    }
 }
 
 void FacebookLink::linkFaceBook()
 {
+    const auto onReply = [this, account = FacebookData::stored()](const Reply& reply) { onLinkReply(reply, account); };
     Utils::sendRequest(host == Host::LeaderBoard ? REQ_LINK_FACEBOOK : REQ_LINK_FACEBOOK_SETTINGS,
-                       whileOnStage([this](const Reply& reply) { onLinkReply(reply); }));
+                       whileOnStage(onReply));
 }
 
-void FacebookLink::onLinkReply(const Reply& reply)
+void FacebookLink::onLinkReply(const Reply& reply, const FacebookData& account)
 {
     if (!reply.isAccepted())
     {
         showFBLinked(false);
         return;
     }
-    dataBeforeLink.reset();
-    Utils::saveLinkedJSONData(reply.body);
+    // The leaderboard has both hosts' buttons, and each can bring the same earlier profile.
+    if (KEY_FACEBOOK_ID.get() != account.id)
+        Utils::saveLinkedJSONData(reply.body);
+    account.save();
     showFBLinked(true);
 
     const auto onSaved = [this](const Reply& saved)
@@ -148,14 +164,6 @@ void FacebookLink::showFBLinked(bool isLinked)
         caption.setVisible(host == Host::Settings);
         return;
     }
-    undoUnconfirmedLink();
     facebook().logout();
     offerLogin("settings_login");
-}
-
-void FacebookLink::undoUnconfirmedLink()
-{
-    if (dataBeforeLink)
-        dataBeforeLink->save();
-    dataBeforeLink.reset();
 }

@@ -4,9 +4,9 @@
 /// Facebook data, and the link of that account to the profile on the backend, which brings a returning player's
 /// progress back. Whatever arrives after it has left the stage is dropped.
 
-#include "backend/FacebookData.h"
 #include "platform/ui/Button.h"
 
+struct FacebookData;
 struct Reply;
 
 class FacebookLink : public engine::Node
@@ -33,21 +33,17 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void fbLogin();
     void onLoginResult();
     void onGraphReply(const std::string& reply, bool isNewLogin);
     void linkFaceBook();
-    void onLinkReply(const Reply& reply);
+    void onLinkReply(const Reply& reply, const FacebookData& account);
     void showFBLinked(bool isLinked);
-    void undoUnconfirmedLink();
 
     Host host;
     std::function<void()> onFriendsKnown;
     engine::Button& button;
     engine::Label& caption;
-    /// What was stored before the link under way. A stored id means "linked", so it stays only if the backend agrees.
-    std::optional<FacebookData> dataBeforeLink;
 };

@@ -41,8 +41,8 @@ void LeaderBoard::build()
         facebookLink->fetchAndSaveFBData(/*isNewLogin=*/false);
     else
         getFBLeaderBoard();
-    requestBoard(GLOBAL, REQ_GLOBAL_BOARD);
-    requestBoard(COUNTRY, REQ_COUNTRY_BOARD);
+    getGlobalLeaderBoard();
+    getCountryLeaderBoard();
 }
 
 void LeaderBoard::addPages()
@@ -65,6 +65,16 @@ void LeaderBoard::addPages()
     facebookLink = &pages->page(FRIENDS).add<FacebookLink>(
         {.at = area.centre(), .z = 3}, FacebookLink::Host::LeaderBoard, Layout::fit(0.2 * area.width()),
         0.1 * area.height(), [this] { getFBLeaderBoard(); });
+}
+
+void LeaderBoard::getGlobalLeaderBoard()
+{
+    requestBoard(GLOBAL, REQ_GLOBAL_BOARD);
+}
+
+void LeaderBoard::getCountryLeaderBoard()
+{
+    requestBoard(COUNTRY, REQ_COUNTRY_BOARD);
 }
 
 void LeaderBoard::getFBLeaderBoard()

@@ -32,6 +32,8 @@ private:
     };
 
     void addPages();
+    void getGlobalLeaderBoard();
+    void getCountryLeaderBoard();
     void getFBLeaderBoard();
     void requestBoard(Page page, const BackendRequest& request);
     void addNodeItems(Page page, const std::vector<Player>& players);

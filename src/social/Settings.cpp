@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace
 {
+constexpr int TAG_SETTINGS_PANEL = 105;
+
 void toggleMusic(bool on)
 {
     if (on)
@@ -34,6 +36,7 @@ std::unique_ptr<Overlay> Settings::getNode()
 
 Settings::Settings() : Overlay(200, Art::BIG_PANEL, {0.9484, 0.72})
 {
+    panel.setTag(TAG_SETTINGS_PANEL);
     constexpr double TITLE_Y = 0.81;
     addTitle(text("settings"), {0.14, TITLE_Y});
     add<Button>({.at = box.at(0.92, TITLE_Y), .width = Layout::roundButtonWidth(box), .z = 4}, Art::CLOSE_BUTTON,
@@ -52,6 +55,12 @@ void Settings::gotoHome()
 {
     Utils::playEffect(EFFECT_BUTTON_CLICK);
     Overlay::gotoHome();
+}
+
+// The panel hides buttons that spend coins, such as those of the race selection.
+Claim Settings::onTouchBegan(const Touch& touch)
+{
+    return panel.getSceneBox().contains(touch.position) ? Claim::Swallow : Claim::None;
 }
 
 void Settings::addSwitch(double y, const char* captionKey, const BoolKey& key, void (*apply)(bool on))

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The settings overlay: switches for music, sound effects and notifications, each stored at once, and the Facebook
-/// login. No touch gets past it to the screen it covers.
+/// login. A touch beside its panel reaches the screen below.
 
 #include "data/StoredKey.h"
 #include "shell/widgets/Overlay.h"
@@ -15,7 +15,7 @@ public:
     void gotoHome() override;
 
 protected:
-    engine::Claim onTouchBegan(const engine::Touch& /*touch*/) override { return engine::Claim::Swallow; }
+    engine::Claim onTouchBegan(const engine::Touch& touch) override;
 
 private:
     void addSwitch(double y, const char* captionKey, const BoolKey& key, void (*apply)(bool on) = nullptr);

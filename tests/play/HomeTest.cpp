@@ -257,16 +257,13 @@ TEST_F(Home, SettingsSwitchesActAtOnceAndOutlastTheLaunch)
     EXPECT_EQ(engine::audio().currentMusic(), "sounds/game_bg.mp3");
 }
 
-TEST_F(Home, SettingsKeepTouchesFromTheScreenBeneath)
+TEST_F(Home, SettingsKeepTouchesOnlyFromWhatTheirPanelHides)
 {
     open(Routes::gameSelect);
     wait(0.6);
     tapImage("btt_menu_settings@2x.png");
-    tapImage("btt_back@2x.png");
     tapImage("race_mode_selectio@2x.png");
     EXPECT_EQ(tag(), TAG_GAME_SELECT);
-
-    tapImage("close.png");
     tapImage("btt_back@2x.png");
     EXPECT_EQ(tag(), TAG_HOME);
 }

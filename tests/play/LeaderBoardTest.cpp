@@ -1,8 +1,10 @@
 #include "backend/FacebookData.h"
+#include "backend/Player.h"
 #include "data/Keys.h"
 #include "data/Teams.h"
 #include "data/Text.h"
 #include "platform/host/FacebookPlugin.h"
+#include "platform/system/NetworkActivity.h"
 #include "services/LocalBackend.h"
 #include "shell/Routes.h"
 #include "shell/Tags.h"
@@ -43,6 +45,11 @@ void logIn(TestGame& game, std::optional<std::string> graphReply)
     game.wait(1);
 }
 
+bool hasAskedForLink()
+{
+    return !KEY_REQ_LINK_FACEBOOK.get().empty() || !KEY_REQ_LINK_FACEBOOK_SETTINGS.get().empty();
+}
+
 std::string boardOf(const std::string& rows)
 {
     return R"({"status":true,"jsondataarray":[)" + rows + "]}";
@@ -55,8 +62,9 @@ protected:
     TestGame& install(const char* userId, const char* name, const char* country = "US")
     {
         game.emplace();
-        engine::buildSettings().apiBaseUrl = backend.baseUrl();
-        engine::buildSettings().apiToken = "token";
+        game->options.settings.apiBaseUrl = backend.baseUrl();
+        game->options.settings.apiToken = "token";
+        engine::buildSettings() = game->options.settings;
         game->options.countryCode = country;
         KEY_USER_ID.set(userId);
         KEY_USER_NAME.set(name);
@@ -118,6 +126,28 @@ TEST_F(SharedBackend, GivesAReturningPlayerTheirProgressBackOnce)
     }
 }
 
+TEST_F(SharedBackend, OffersTheProgressAgainWhenTheGameClosedBeforeTheReply)
+{
+    install("1", "Ada");
+    KEY_TOTAL_BETS_WON.set(12);
+    openSettings(*game);
+    logIn(*game, ADA);
+
+    install("2", "Ada again");
+    openSettings(*game);
+    game->setNextLogin(ADA);
+    game->tapImage(LOGIN_BUTTON);
+    game->waitUntil(hasAskedForLink);
+    engine::networkActivity().settle(std::chrono::seconds(5));
+    game->relaunch();
+    game->waitForTag(TAG_HOME);
+    ASSERT_EQ(KEY_TOTAL_BETS_WON.get(), 0);
+
+    openSettings(*game);
+    logIn(*game, ADA);
+    EXPECT_EQ(KEY_TOTAL_BETS_WON.get(), 12);
+}
+
 class Social : public ScriptedPlayTest
 {
 protected:
@@ -170,6 +200,19 @@ TEST_F(Social, ALinkedProfileIsNotLinkedAgainFromTheLeaderboard)
     logIn(*this, ADA);
     EXPECT_THAT(backend.requestsFor(LINK), IsEmpty());
     EXPECT_THAT(backend.requestsFor(FRIENDS), SizeIs(1));
+}
+
+TEST_F(Social, BothButtonsOfTheLeaderboardMergeAProfileOnce)
+{
+    KEY_TOTAL_BETS_WON.set(12);
+    backend.answer(LINK, R"({"status":true,"jsondata":)" + Player().getThisPlayerJSON() + "}");
+    KEY_USER_ID.set("another");
+    openFriendsPage(*this);
+    logIn(*this, ADA);
+    tapImage("btt_menu_settings@2x.png");
+    logIn(*this, ADA);
+    EXPECT_THAT(backend.requestsFor(LINK), SizeIs(2));
+    EXPECT_EQ(KEY_TOTAL_BETS_WON.get(), 24);
 }
 
 /// The parameter brings the login button of one of its two hosts onto the screen.
@@ -232,8 +275,8 @@ TEST_P(Link, DropsAReplyThatComesAfterItsHostHasGone)
 {
     setNextLogin(ADA);
     tapImage(LOGIN_BUTTON);
-    waitUntil(Utils::isLoggedIn);
-    open(Routes::gameSelect);
+    waitUntil(hasAskedForLink);
+    open(Routes::leaderBoard);
     wait(1);
     ASSERT_THAT(backend.requestsFor(LINK), SizeIs(1));
     EXPECT_FALSE(shows(text("facebook_linked_success")));

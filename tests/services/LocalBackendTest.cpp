@@ -52,6 +52,7 @@ protected:
     {
         KEY_FACEBOOK_ID.set(facebookId);
         ASSERT_TRUE(Utils::saveLinkedJSONData(ask(REQ_LINK_FACEBOOK).body));
+        ASSERT_TRUE(ask(REQ_SAVE_USER_DATA).isAccepted());
     }
 
     std::vector<std::string> namesOn(const BackendRequest& board)
@@ -108,7 +109,13 @@ TEST_F(LocalBackend, HandsALinkedProfileOverOnce)
     EXPECT_EQ(KEY_EXPERIENCE.get(), 700);
 
     KEY_EXPERIENCE.set(10);
+    KEY_FACEBOOK_ID.set("");
     join("new", 0);
+    // A reply that never reaches the game, and a save that knows nothing of the link, leave the old profile on offer.
+    KEY_FACEBOOK_ID.set("42");
+    ask(REQ_LINK_FACEBOOK);
+    KEY_FACEBOOK_ID.set("");
+    ask(REQ_SAVE_USER_DATA);
     link("42");
     link("42");
     EXPECT_EQ(KEY_EXPERIENCE.get(), 710);
