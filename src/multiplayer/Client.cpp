@@ -160,7 +160,8 @@ void Client::update()
 
 void Client::adoptOutcome()
 {
-    serverAddress = worker->serverAddress();
+    if (!worker->foundAddress().empty())
+        serverAddress = worker->foundAddress();
     socket = std::move(worker->socket());
     worker.reset();
     if (!socket)
@@ -200,7 +201,7 @@ void Client::reportDisconnect(int result) const
 void Client::closeConnection()
 {
     socket.reset();
-    incoming = {};
+    pendingFrame = {};
     keepAliveTimer.cancel();
     keepAliveIdle = false;
     unansweredRequests = 0;
@@ -218,15 +219,15 @@ void Client::readConnection()
 
 void Client::socketNewMsgCallback(std::string_view bytes)
 {
-    incoming.append(bytes);
-    while (const auto frame = incoming.next())
+    pendingFrame.append(bytes);
+    while (const auto frame = pendingFrame.next())
     {
         if (const auto* response = std::get_if<response_struct>(&*frame))
             handleResponse(*response);
         else
-            deliverNotification(listeners, std::get<notify_struct>(*frame), false);
+            handleNotify(listeners, std::get<notify_struct>(*frame), false);
     }
-    if (incoming.isCorrupt())
+    if (pendingFrame.isCorrupt())
         closeConnection();
 }
 
@@ -272,7 +273,7 @@ void Client::readDatagram()
     if (!frame)
         return;
     if (const auto* notification = std::get_if<notify_struct>(&*frame))
-        return deliverNotification(listeners, *notification, true);
+        return handleNotify(listeners, *notification, true);
 
     const int result = std::get<response_struct>(*frame).resultCode;
     if (result == RESULT_OK)
@@ -340,7 +341,7 @@ bool Client::haveAnswersArrived() const
     if (!bytes || bytes->size() == Utility::Socket::READ_SIZE)
         return true;
 
-    FrameStream ahead = incoming;
+    FrameStream ahead = pendingFrame;
     ahead.append(*bytes);
     int answers = 0;
     while (const auto frame = ahead.next())

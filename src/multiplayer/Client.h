@@ -160,7 +160,7 @@ private:
     std::unique_ptr<ConnectionWorker> worker;
     std::unique_ptr<Utility::Socket> socket;
     std::unique_ptr<Utility::UdpSocket> udpSocket;
-    FrameStream incoming;
+    FrameStream pendingFrame;
 
     bool keepAliveIdle = false;
     int keepAliveMisses = 0;

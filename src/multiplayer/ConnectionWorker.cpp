@@ -25,7 +25,7 @@ LinkStatus ConnectionWorker::threadConnect(const std::stop_token& stop)
         return LINK_LOOKUP_FAILED;
 
     auto opened = std::make_unique<Utility::Socket>();
-    if (!opened->connect(plan.serverAddress, stop))
+    if (!opened->connect(plan.serverAddress.empty() ? found : plan.serverAddress, stop))
         return LINK_CLOSED;
 
     opened->sockSend(plan.authRequest);
@@ -42,7 +42,7 @@ bool ConnectionWorker::lookup(const std::stop_token& stop)
 
     const std::vector<Json> members = Json(reply.body).children();
     if (!members.empty() && members.front().name() == "address")
-        plan.serverAddress = members.front().asText();
+        found = members.front().asText();
     return true;
 }
 

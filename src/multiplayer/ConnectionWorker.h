@@ -35,15 +35,17 @@ public:
 
     LinkStatus linkStatus() const { return status.load(std::memory_order_acquire); }
 
-    /// These are the worker's own while the status is LINK_OPENING. There is a socket only with LINK_OPEN.
-    const std::string& serverAddress() const { return plan.serverAddress; }
+    /// These are the worker's own while the status is LINK_OPENING. There is an address only after a lookup,
+    /// and a socket only with LINK_OPEN.
+    const std::string& foundAddress() const { return found; }
     std::unique_ptr<Utility::Socket>& socket() { return connection; }
 
 private:
     LinkStatus threadConnect(const std::stop_token& stop);
     bool lookup(const std::stop_token& stop);
 
-    ConnectionPlan plan;
+    const ConnectionPlan plan;
+    std::string found;
     std::unique_ptr<Utility::Socket> connection;
     std::atomic<LinkStatus> status = LINK_OPENING;
     std::jthread thread;

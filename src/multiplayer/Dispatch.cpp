@@ -167,7 +167,7 @@ void deliverRefusal(const Listeners& listeners, int requestCode, int result)
     answer(listeners, requestCode, result, nullptr);
 }
 
-void deliverNotification(const Listeners& listeners, const notify_struct& notification, bool isUDP)
+void handleNotify(const Listeners& listeners, const notify_struct& notification, bool isUDP)
 {
     NotificationListener* listener = listeners.notification;
     if (!listener)

@@ -12,6 +12,6 @@ void deliverResponse(const Listeners& listeners, const response_struct& response
 /// Answers a request that was never sent, with an empty record that carries `result`.
 void deliverRefusal(const Listeners& listeners, int requestCode, int result);
 /// Only the two binary updates may come by UDP.
-void deliverNotification(const Listeners& listeners, const notify_struct& notification, bool isUDP);
+void handleNotify(const Listeners& listeners, const notify_struct& notification, bool isUDP);
 
 } // namespace RoomService

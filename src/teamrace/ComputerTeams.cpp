@@ -7,10 +7,10 @@
 ComputerTeams::ComputerTeams(TeamNumbers player, const TeamRaceEntry& entry)
 {
     const int secondJoin = FIRST_JOIN_SECOND - Utils::getRandomNumber(3, 5);
-    const std::array joinSeconds{FIRST_JOIN_SECOND, secondJoin, secondJoin - 3};
-    teamsLeft = Utils::getRandomNumber(1, joinSeconds.size());
+    const std::array computerJoinSeconds{FIRST_JOIN_SECOND, secondJoin, secondJoin - 3};
+    computerTeamsLeft = Utils::getRandomNumber(1, computerJoinSeconds.size());
 
-    for (const int second : joinSeconds)
+    for (const int second : computerJoinSeconds)
     {
         const Horse rival = Utils::getAIBHorse(player.horse, player.jockey, entry.trackNumber, 0, entry.league);
         byJoinSecond[second] = {{Utils::getRaceHorseNum(rival), Utils::getRaceJockeyNum(rival)}, rival.name};
@@ -21,6 +21,6 @@ std::optional<NamedTeam> ComputerTeams::takeDueAt(int countdown)
 {
     if (haveAllJoined() || !byJoinSecond.contains(countdown))
         return std::nullopt;
-    --teamsLeft;
+    --computerTeamsLeft;
     return byJoinSecond.extract(countdown).mapped();
 }

@@ -16,9 +16,9 @@ public:
     /// The team that joins at this second, if any. None joins twice, even when the countdown is set back.
     [[nodiscard]] std::optional<NamedTeam> takeDueAt(int countdown);
 
-    [[nodiscard]] bool haveAllJoined() const { return teamsLeft < 1; }
+    [[nodiscard]] bool haveAllJoined() const { return computerTeamsLeft < 1; }
 
 private:
     std::map<int, NamedTeam> byJoinSecond;
-    int teamsLeft = 0;
+    int computerTeamsLeft = 0;
 };

@@ -49,7 +49,7 @@ void HorseRaceResult1::RaceFinishedByAHorse(int lane)
 void HorseRaceResult1::endRace()
 {
     // The bar is made first, so that it has the old balance to count up from.
-    StatusBar& statusBar = addStatusBar(4);
+    addStatusBar(4);
     const bool isPaying = race.collect();
     showOutcome(isPaying);
     if (!isPaying)
@@ -57,8 +57,8 @@ void HorseRaceResult1::endRace()
 
     if (race.isWon())
         celebrate();
-    statusBar.countUpExperience(COUNT_UP_DELAY);
-    statusBar.countUpTrophies(COUNT_UP_DELAY);
+    Utils::updateExperienceDelayed(*this, COUNT_UP_DELAY);
+    Utils::updateTrophyDelayed(*this, COUNT_UP_DELAY);
     Utils::saveUserData();
 }
 

@@ -101,7 +101,7 @@ void LobbyRoom::connectToRoomService()
 void LobbyRoom::releaseClient()
 {
     isOver = true;
-    recovery.cancel();
+    unscheduleRecover();
     Client* client = Client::getInstance();
     if (!client || client->getListeners().connection != this)
         return;
@@ -119,7 +119,7 @@ void LobbyRoom::onConnectDone(int result, int /*reasonCode*/)
 {
     ++serviceMessageCount;
     if (result != RESULT_LOST_RECOVERABLE)
-        recovery.cancel();
+        unscheduleRecover();
 
     switch (result)
     {
@@ -156,8 +156,13 @@ void LobbyRoom::scheduleRecover()
 {
     if (recovery.isActive())
         return;
-    recovery = engine::scheduler().every(RECOVERY_PERIOD, [this] { ask().recoverConnection(); });
+    recovery = engine::scheduler().every(RECOVERY_PERIOD, [this] { recover(); });
     observer.showPopupUI("Reconnecting ...");
+}
+
+void LobbyRoom::recover()
+{
+    ask().recoverConnection();
 }
 
 void LobbyRoom::onDisconnectDone(int /*result*/)
@@ -259,7 +264,7 @@ void LobbyRoom::onUserChangeRoomProperty(room_struct room, std::string /*sender*
     ++teamCount;
     synchroniseCountdown(RoomProperties::startTime(properties));
     readField(properties);
-    observer.onFieldChanged(runners);
+    observer.startGame(runners);
 
     if (RoomProperties::isClosed(properties))
     {
@@ -333,7 +338,7 @@ void LobbyRoom::startRace()
     if (teamCount >= FEWEST_TEAMS && Utils::countTeams(runners) >= FEWEST_TEAMS)
     {
         releaseClient();
-        return observer.onRaceStarted(TeamRace::start(runners, entry));
+        return observer.gotoHorseRaceResult1(TeamRace::start(runners, entry));
     }
 
     startFailed = true;

@@ -29,12 +29,13 @@ public:
     class Observer
     {
     public:
-        virtual void onFieldChanged(const Runners& runners) = 0;
+        /// Shows the field as it stands now.
+        virtual void startGame(const Runners& runners) = 0;
         virtual void showPopupUI(const std::string& message) = 0;
         virtual void removePopupUI() = 0;
         virtual void onFeeRefunded() = 0;
         /// One of these two is the last call.
-        virtual void onRaceStarted(const TeamRace& race) = 0;
+        virtual void gotoHorseRaceResult1(const TeamRace& race) = 0;
         virtual void onWentBack() = 0;
 
     protected:
@@ -81,6 +82,8 @@ private:
     void connectToRoomService();
     void releaseClient();
     void scheduleRecover();
+    void unscheduleRecover() { recovery.cancel(); }
+    void recover();
 
     void createRoom();
     void deleteRoom(std::string id);

@@ -99,12 +99,12 @@ void Multiplayer::gotoHome(LEAVE_REASON reason)
     if (room)
         room->leave(reason);
     else if (reason == LEAVE_START)
-        onRaceStarted(storedRace);
+        gotoHorseRaceResult1(storedRace);
     else
         onWentBack();
 }
 
-void Multiplayer::onFieldChanged(const Runners& runners)
+void Multiplayer::startGame(const Runners& runners)
 {
     showRunners(runners);
 }
@@ -125,7 +125,7 @@ void Multiplayer::onFeeRefunded()
     Utils::updateCoinBalanceDelayed(*this);
 }
 
-void Multiplayer::onRaceStarted(const TeamRace& race)
+void Multiplayer::gotoHorseRaceResult1(const TeamRace& race)
 {
     Routes::horseRaceResult1(race);
 }

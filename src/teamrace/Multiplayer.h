@@ -24,11 +24,11 @@ private:
     void updatePerSec(StartCountdown& countdown);
     void gotoHome(LEAVE_REASON reason);
 
-    void onFieldChanged(const Runners& runners) override;
+    void startGame(const Runners& runners) override;
     void showPopupUI(const std::string& message) override;
     void removePopupUI() override;
     void onFeeRefunded() override;
-    void onRaceStarted(const TeamRace& race) override;
+    void gotoHorseRaceResult1(const TeamRace& race) override;
     void onWentBack() override;
 
     Heading heading;

@@ -15,6 +15,13 @@
 
 using namespace engine;
 
+namespace
+{
+
+constexpr int TAG_RACE_SELECT_SHOP = -118;
+
+} // namespace
+
 ScenePtr RaceSelect::createScene(std::int32_t horseNum, std::int32_t jockeyNum, std::int32_t /*trackNum*/, int team)
 {
     return makeScene<RaceSelect>(TeamNumbers{horseNum, jockeyNum}, team);
@@ -34,7 +41,7 @@ void RaceSelect::build()
     PageSlider& pages = addPages();
     for (int level = 0; level < LEAGUE_COUNT; ++level)
         addCard(pages, level);
-    add<RecentList>({.z = 5}, *this, *frame.shopButton, text("recent_races"), recentTeamRaces());
+    addRecentRaces(*frame.shopButton);
 
     if (KEY_TUTORIAL_GIFT_PENDING.get())
         addPopup(POPUP_TUTORIAL_GIFT, 6).show();
@@ -66,6 +73,12 @@ void RaceSelect::addCard(PageSlider& pages, int level)
         pages.tabCaption(page).setOpacity(LeagueCard::LOCKED_OPACITY);
     else if (card.getLock() == LeagueCard::Lock::Coins)
         pages.tabIcon(page)->setOpacity(LeagueCard::LOCKED_OPACITY);
+}
+
+void RaceSelect::addRecentRaces(Node& shopButton)
+{
+    shopButton.setTag(TAG_RACE_SELECT_SHOP);
+    add<RecentList>({.z = 5}, *this, shopButton, text("recent_races"), recentTeamRaces());
 }
 
 void RaceSelect::gotoRacePlay(int level)

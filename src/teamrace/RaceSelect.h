@@ -22,6 +22,7 @@ private:
 
     PageSlider& addPages();
     void addCard(PageSlider& pages, int level);
+    void addRecentRaces(Node& shopButton);
 
     void gotoRacePlay(int level);
     void gotoShop();

@@ -23,7 +23,7 @@ using RoomService::Properties;
 [[nodiscard]] Properties initial(std::int32_t trackNumber, double startTime);
 [[nodiscard]] Properties claim(int slot, const NamedTeam& team);
 /// Adds the mark of a room that takes no more players.
-[[nodiscard]] Properties closing(Properties properties = {});
+[[nodiscard]] Properties closing(Properties properties);
 
 /// A key that is missing reads as the empty text, and so as the number 0.
 [[nodiscard]] NamedTeam teamIn(const Properties& properties, int slot);

@@ -295,6 +295,17 @@ TEST_F(Lookup, IsRepeatedUntilItYieldsAnAddress)
     }
 }
 
+TEST_F(Lookup, FollowsAHintThatCameDuringAnAttempt)
+{
+    start("no address");
+    answerWith({found()});
+    client().connect("ann");
+    client().setGeo("eu");
+    EXPECT_EQ(nextCalls(), Names{"onConnectDone(5,0)"});
+    signIn();
+    EXPECT_EQ(targetsAsked(), Names{"/lookup?api=key&geo=eu"});
+}
+
 TEST_F(Lookup, KeepsItsAddressWhenTheConnectFails)
 {
     answerWith({found()});

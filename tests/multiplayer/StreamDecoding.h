@@ -19,7 +19,7 @@ inline Names decodeStream(std::string_view bytes, std::size_t readSize)
             if (const auto* response = std::get_if<response_struct>(&*frame))
                 deliverResponse(log.everywhere(), *response);
             else
-                deliverNotification(log.everywhere(), std::get<notify_struct>(*frame), false);
+                handleNotify(log.everywhere(), std::get<notify_struct>(*frame), false);
         }
     }
     if (stream.isCorrupt())

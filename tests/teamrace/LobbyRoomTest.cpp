@@ -76,11 +76,11 @@ protected:
 
     int teams() const { return Utils::countTeams(room->getRunners()); }
 
-    void onFieldChanged(const Runners& /*runners*/) override {}
+    void startGame(const Runners& /*runners*/) override {}
     void showPopupUI(const std::string& shown) override { message = shown; }
     void removePopupUI() override { message.clear(); }
     void onFeeRefunded() override {}
-    void onRaceStarted(const TeamRace& started) override { race = started; }
+    void gotoHorseRaceResult1(const TeamRace& started) override { race = started; }
     void onWentBack() override { hasGoneBack = true; }
 
     services::LocalRoomService service{"key", "secret"};
