@@ -23,7 +23,7 @@ int BetTerms::entryStakeIndex() const
     return 2 * (level - 1);
 }
 
-int BetTerms::highestStakeIndex() const
+int BetTerms::getMaxScrollIndex() const
 {
     constexpr std::array<int, TOP_LEVEL> BY_LEVEL{0, 2, 5, 8, 10, 12};
     return BY_LEVEL.at(level - 1);

@@ -18,7 +18,7 @@ struct BetTerms
 
     /// Indexes of `BET_AMOUNTS`: the balance that opens the level, and the highest stake.
     [[nodiscard]] int entryStakeIndex() const;
-    [[nodiscard]] int highestStakeIndex() const;
+    [[nodiscard]] int getMaxScrollIndex() const;
 
     /// A winning bet returns its stake this many times.
     [[nodiscard]] int payoutFactor() const;

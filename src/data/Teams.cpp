@@ -30,7 +30,7 @@ Horse getTeam(int team)
     return runner;
 }
 
-int countCompleteTeams()
+int numOfHorseJockeyPairs()
 {
     int count = 0;
     for (int team = 1; team <= TEAM_COUNT; ++team)

@@ -31,7 +31,7 @@ namespace Utils
 TeamNumbers getTeamNumbers(int team);
 /// The team as a runner, with its `horseNumber` and `jockeyNumber` set.
 Horse getTeam(int team);
-int countCompleteTeams();
+int numOfHorseJockeyPairs();
 
 void saveRaceHorseNums(int team, std::int32_t horseNumber, std::int32_t jockeyNumber);
 /// Stores both halves, so the runner must have both.

@@ -50,3 +50,9 @@ void AttributeLine::setValue(const std::string& text)
     value.setText(text);
     caption.setMaxWidth(getSize().width - value.getSize().width - LEAST_GAP);
 }
+
+void AttributeLine::setPartTags(int valueTag, int barTag)
+{
+    value.setTag(valueTag);
+    bar->setTag(barTag);
+}

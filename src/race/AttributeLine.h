@@ -30,6 +30,9 @@ public:
     void setValue(const std::string& text);
     void setValueColour(engine::Color colour) { value.setColor(colour); }
 
+    /// For a row with a bar.
+    void setPartTags(int valueTag, int barTag);
+
 private:
     const AttributeRow& row;
     engine::Label& caption;

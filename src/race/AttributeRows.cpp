@@ -2,22 +2,20 @@
 
 #include "data/Text.h"
 
-namespace
-{
-
-std::string formText(const RecentForm& form)
+std::string formText(const RecentForm& form, std::string_view separator, int racesRun)
 {
     std::string letters;
-    for (const RECENT_PERFORMANCE_RESULT result : form)
+    for (int race = 0; race < std::ssize(form); ++race)
     {
-        if (!letters.empty())
-            letters += '-';
-        letters += result == RACE_WON ? 'W' : 'L';
+        if (race > 0)
+            letters += separator;
+        if (race >= racesRun)
+            letters += '_';
+        else
+            letters += form[race] == RACE_WON ? 'W' : 'L';
     }
     return letters;
 }
-
-} // namespace
 
 double Gauge::percent(const Attributes& runner) const
 {
@@ -34,6 +32,6 @@ std::string AttributeRow::value(const Attributes& runner) const
     if (gauge)
         return printed(gauge->format, runner.*gauge->field);
     if (attribute == Attribute::RecentRaces)
-        return formText(runner.recentForm);
+        return formText(runner.recentForm, "-");
     return Track{.type = runner.trackPreference}.getTrackType();
 }

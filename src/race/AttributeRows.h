@@ -78,6 +78,10 @@ inline constexpr std::array ATTRIBUTE_ROWS{
                  Gauge{&Attributes::jockeyStamina, "%d%%", STAT_BAR_COLOURS::JOCKEY_STAMINA}},
 };
 
+/// A "W" or an "L" for each of the latest races, and a "_" for each that has yet to be run.
+[[nodiscard]] std::string formText(const RecentForm& form, std::string_view separator,
+                                   int racesRun = std::tuple_size_v<RecentForm>);
+
 [[nodiscard]] constexpr const AttributeRow& rowOf(Attribute attribute)
 {
     return ATTRIBUTE_ROWS[static_cast<std::size_t>(attribute)];

@@ -20,16 +20,16 @@ struct Scale
 constexpr Scale SPRINT_SCALE{180, 60};
 constexpr Scale LONG_SCALE{360, 120};
 
-float fractionOf(float time)
+double fractionOf(double time)
 {
     return time - std::trunc(time);
 }
 
 /// Rounds before it splits, so that 179.9997 seconds are "3:00.000" and not "2:60.000".
-std::string timeText(float time)
+std::string timeText(double time)
 {
     constexpr long THOUSAND = 1000;
-    const long milliseconds = std::lrint(static_cast<double>(time) * THOUSAND);
+    const long milliseconds = std::lrint(time * THOUSAND);
     const long seconds = milliseconds / THOUSAND;
     return printed("%d:%02d.%03d", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE, milliseconds % THOUSAND);
 }
@@ -42,11 +42,12 @@ std::array<std::string, LANE_COUNT> displayedTimes(const Runners& runners, float
     const Horse& last = runners[order.back()];
     const Scale scale = runners[order.front()].track.distance == DISTANCE_LONG ? LONG_SCALE : SPRINT_SCALE;
 
-    std::array<float, LANE_COUNT> times{};
+    // Each time is worked out in floats, but the last one has no room in a float for the fractions that it gains.
+    std::array<double, LANE_COUNT> times{};
     for (int place = 0; place < LANE_COUNT; ++place)
         times[place] = scale.timeBase - (1 - runners[order[place]].raceTime / last.raceTime) * scale.timeSpread;
-    times.back() +=
-        static_cast<float>(static_cast<int>(jitterScore) % 2) + (fractionOf(times[1]) + fractionOf(times[2])) / 2;
+    const int lastRowJitter = static_cast<int>(jitterScore) % 2;
+    times.back() += lastRowJitter + (fractionOf(times[1]) + fractionOf(times[2])) / 2;
 
     std::array<std::string, LANE_COUNT> texts;
     std::ranges::transform(times, texts.begin(), timeText);

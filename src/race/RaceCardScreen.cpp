@@ -75,7 +75,7 @@ StartCountdown& RaceCardScreen::addCountdown()
 void RaceCardScreen::addTrackLine(const Track& track)
 {
     TrackInfo& details = adopt({.z = 6}, TrackInfo::getNode(track));
-    const auto showDetails = [this, &details]
+    const auto showTrackInfo = [this, &details]
     {
         if (acceptTrackPress())
             details.show();
@@ -85,5 +85,5 @@ void RaceCardScreen::addTrackLine(const Track& track)
     line->append<Sprite>({.height = LeagueTitle::badgeHeight()}, Art::INFO_ICON);
     line->append<Label>({}, track.getTrackDetails(), Fonts::REGULAR, Layout::fit(28 / 3.8));
     add<PaddedButton>({.anchor = Anchor::LEFT, .at = Layout::screen().at(LEFT_MARGIN, 0.895), .z = CONTENT_Z},
-                      std::move(line), Size{4, 4}, showDetails);
+                      std::move(line), Size{4, 4}, showTrackInfo);
 }

@@ -12,11 +12,11 @@ namespace
 constexpr double FIRST_CHECKPOINT = 0.34;
 constexpr double SECOND_CHECKPOINT = 0.67;
 
-/// The camera hurries only for a winner who would otherwise cross the line out of sight.
 constexpr double PAN_SECONDS = 8.1225;
-constexpr double PAN_SHARE_WITH_LINE_IN_VIEW = 0.96;
 
 constexpr double CHEER_DELAY = 0.5;
+/// Of equally fast runners, the crowd follows the one that comes first here.
+constexpr std::array<int, LANE_COUNT> CROWD_FAVOURITES{2, 0, 1, 3, 4};
 
 } // namespace
 
@@ -41,10 +41,9 @@ double RaceTimeline::progress(int lane, double moment) const
     return FIRST_CHECKPOINT * running / horse.firstLegTime;
 }
 
-double RaceTimeline::panShare(double moment) const
+double RaceTimeline::panShare(double moment)
 {
-    const double winningTime = runners[Utils::winningLane(runners)].raceTime;
-    return std::clamp((moment - OFF) / std::min(PAN_SECONDS, winningTime / PAN_SHARE_WITH_LINE_IN_VIEW), 0.0, 1.0);
+    return std::clamp((moment - OFF) / PAN_SECONDS, 0.0, 1.0);
 }
 
 int RaceTimeline::finishedBy(double moment) const
@@ -55,6 +54,7 @@ int RaceTimeline::finishedBy(double moment) const
 
 double RaceTimeline::cheerMoment() const
 {
-    const Horse& leader = runners[Utils::winningLane(runners)];
+    const auto raceTime = [this](int lane) { return runners[lane].hasHorse() ? runners[lane].raceTime : INFINITY; };
+    const Horse& leader = runners[std::ranges::min(CROWD_FAVOURITES, {}, raceTime)];
     return OFF + leader.firstLegTime + leader.secondLegTime + CHEER_DELAY;
 }

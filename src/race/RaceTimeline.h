@@ -25,7 +25,7 @@ public:
     [[nodiscard]] double progress(int lane, double moment) const;
 
     /// How far the camera has come on its way from the gate to the finish, from 0 to 1.
-    [[nodiscard]] double panShare(double moment) const;
+    [[nodiscard]] static double panShare(double moment);
 
     /// How many have finished: always the first ones of `getOrder`.
     [[nodiscard]] int finishedBy(double moment) const;

@@ -19,6 +19,16 @@ constexpr Color HEADER_COLOUR{42, 53, 75};
 constexpr double FIRST_COUNT = 1;
 constexpr double SECONDS_PER_COUNT = 6.5 / 3;
 
+void whistleFunc()
+{
+    Utils::playEffect(EFFECT_RACE_START_BELL);
+}
+
+void cheerFunc()
+{
+    Utils::playEffect(EFFECT_RACE_LEAD);
+}
+
 } // namespace
 
 RaceView::RaceView(const Runners& runners, Setup raceSetup)
@@ -38,9 +48,9 @@ void RaceView::onEnter()
     Utils::playBGM(BGM_RACE);
     Utils::playEffect(EFFECT_RACE_START);
     showCountDown();
-    run(after(RaceTimeline::BELL, [] { Utils::playEffect(EFFECT_RACE_START_BELL); }));
+    run(after(RaceTimeline::BELL, whistleFunc));
     run(after(RaceTimeline::OFF, [this] { course.sendOff(); }));
-    run(after(timeline.cheerMoment(), [] { Utils::playEffect(EFFECT_RACE_LEAD); }));
+    run(after(timeline.cheerMoment(), cheerFunc));
     run(everyFrame([this](double seconds) { advance(seconds); }));
     if (timeline.getOrder().empty())
         run(after(RaceTimeline::OFF, [this] { finish(); }));
@@ -66,7 +76,7 @@ void RaceView::showCountDown()
 void RaceView::advance(double seconds)
 {
     moment += seconds;
-    course.pan(timeline.panShare(moment));
+    course.pan(RaceTimeline::panShare(moment));
     for (const int lane : timeline.getOrder())
     {
         const double progress = timeline.progress(lane, moment);
@@ -74,10 +84,10 @@ void RaceView::advance(double seconds)
         board.moveRunner(lane, progress);
     }
     while (finishedCount < timeline.finishedBy(moment))
-        arrive(timeline.getOrder()[finishedCount]);
+        RaceFinishedByAHorse(timeline.getOrder()[finishedCount]);
 }
 
-void RaceView::arrive(int lane)
+void RaceView::RaceFinishedByAHorse(int lane)
 {
     ++finishedCount;
     course.stopRunner(lane);

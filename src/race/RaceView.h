@@ -36,7 +36,7 @@ private:
     void addHeader();
     void showCountDown();
     void advance(double seconds);
-    void arrive(int lane);
+    void RaceFinishedByAHorse(int lane);
     void finish();
 
     Setup setup;

@@ -2,6 +2,8 @@
 
 #include "platform/ui/ScrollView.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace
@@ -20,11 +22,6 @@ RecentList::RecentList(Screen& screen, Node& shopButton, std::string title, std:
     addButton();
 }
 
-Claim RecentList::onTouchBegan(const Touch& touch)
-{
-    return card->getSceneBox().contains(touch.position) ? Claim::Swallow : Claim::None;
-}
-
 void RecentList::addButton()
 {
     const bool anyPending = std::ranges::any_of(races, &RecentRace::isPending);
@@ -33,7 +30,7 @@ void RecentList::addButton()
                                        .z = 3,
                                        .tag = TAG_BUTTON},
                                       "StageSelect/btt_recent_games@2x.png", "StageSelect/btt_recent_games_on@2x.png",
-                                      [this] { setOpen(true); });
+                                      [this] { showRecentList(true); });
     opener.setTitle("   " + title + (anyPending ? "!" : ""), Fonts::REGULAR, Layout::fit(5.6)).setColor(Colours::GOLD);
     if (anyPending)
         opener.run(pendingPulse());
@@ -45,8 +42,8 @@ void RecentList::buildPanel()
     const ScreenFrame frame{.background = "",
                             .card = Layout::cardForScreen("StageSelect/bg_racing_evnt_card"),
                             .title = title,
-                            .onBack = [this] { setOpen(false); }};
-    card = frame.addTo(*this).card;
+                            .onBack = [this] { showRecentList(false); }};
+    frame.addTo(*this);
 
     constexpr double ENTRY_MARGIN = 2;
     auto& list = add<ScrollView>({.at = Layout::screen().at(0.5, 0.47), .z = 2}, ScrollView::Direction::Vertical,
@@ -55,12 +52,12 @@ void RecentList::buildPanel()
         list.append<RecentEntry>({}, race, list.getSize().part(1, 0.3));
 }
 
-void RecentList::setOpen(bool isOpen)
+void RecentList::showRecentList(bool isOpen)
 {
     if (!screen.acceptPress())
         return;
     // A list can hold a hundred races, and most visits never open it.
-    if (!card)
+    if (!std::exchange(isBuilt, true))
         buildPanel();
     setVisible(isOpen);
     button->setVisible(!isOpen);

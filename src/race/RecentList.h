@@ -13,18 +13,15 @@ public:
     /// The races come newest first. The shop button makes way while the panel is open.
     RecentList(Screen& screen, Node& shopButton, std::string title, std::vector<RecentRace> races);
 
-protected:
-    engine::Claim onTouchBegan(const engine::Touch& touch) override;
-
 private:
     void addButton();
     void buildPanel();
-    void setOpen(bool isOpen);
+    void showRecentList(bool isOpen);
 
     Screen& screen;
     Node& shopButton;
     std::string title;
     std::vector<RecentRace> races;
     Node* button = nullptr;
-    Node* card = nullptr;
+    bool isBuilt = false;
 };

@@ -22,6 +22,13 @@ CoolOffDisplay::CoolOffDisplay(Size barSize, Button::Callback onPress)
     status.setShadow({0.4, -0.4});
 }
 
+void CoolOffDisplay::setPartTags(Tags first, int team)
+{
+    bar.setTag(first.bar + team - 1);
+    track.setTag(first.track + team - 1);
+    status.setTag(first.status + team - 1);
+}
+
 void CoolOffDisplay::show(const std::optional<Cooling>& cooling)
 {
     track.setVisible(cooling.has_value());

@@ -10,8 +10,17 @@
 class CoolOffDisplay : public engine::Node
 {
 public:
+    struct Tags
+    {
+        int bar;
+        int track;
+        int status;
+    };
+
     CoolOffDisplay(engine::Size barSize, engine::Button::Callback onPress);
 
+    /// Those of the first team's display; the other teams' follow on.
+    void setPartTags(Tags first, int team);
     void show(const std::optional<Cooling>& cooling);
 
 private:

@@ -35,7 +35,7 @@ OfferCard::OfferCard(const TeamHalf& half, int offer, std::span<const Attribute>
     add<CaptionButton>({.at = at(0.5, 0.1), .size = {0.64 * size.width, 0.21 * size.width}},
                        "StageSelect/btt_play2@2x.png", "RaceHome/btt_buy_on@2x.png", text("buy"), 0.1 * size.width,
                        std::move(onBuy))
-        .setEnabled(!half.isOwned(offer));
+        .setEnabled(!half.checkIfAlreadyPurchased(offer));
 }
 
 void OfferCard::addPrice(double price)

@@ -5,7 +5,6 @@
 #include "platform/ui/ScrollView.h"
 #include "shell/Layout.h"
 #include "shell/Style.h"
-#include "stable/CoolOffDisplay.h"
 #include "stable/TrainingRow.h"
 
 using namespace engine;
@@ -108,6 +107,7 @@ void TeamCard::addPortrait(int offer)
                         Layout::fit(NAME_FONT_SIZE));
     coolOff =
         &content->add<CoolOffDisplay>({.at = at(COOL_OFF_Y)}, Size{ofHeight(0.18), ofHeight(0.036)}, actions.onCoolOff);
+    coolOff->setPartTags(design.coolOffTags, team);
 }
 
 void TeamCard::addAttributeList()

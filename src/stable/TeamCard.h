@@ -5,10 +5,9 @@
 
 #include "platform/ui/Button.h"
 #include "race/AttributeRows.h"
-#include "stable/Cooling.h"
+#include "stable/CoolOffDisplay.h"
 #include "stable/TeamHalf.h"
 
-class CoolOffDisplay;
 class TrainingRow;
 
 class TeamCard : public engine::Node
@@ -24,6 +23,7 @@ public:
         double y;
         /// Of the first team's list; those of the other teams follow on.
         int listTag;
+        CoolOffDisplay::Tags coolOffTags;
         int marketLinkTag;
     };
 

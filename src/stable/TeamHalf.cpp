@@ -33,7 +33,7 @@ std::optional<int> TeamHalf::offerHeldBy(int team) const
     return unpack(number).*id;
 }
 
-bool TeamHalf::isOwned(int offer) const
+bool TeamHalf::checkIfAlreadyPurchased(int offer) const
 {
     for (int team = 1; team <= TEAM_COUNT; ++team)
         if (offerHeldBy(team) == offer)

@@ -24,7 +24,7 @@ struct TeamHalf
 
     /// Which of the market's offers the team holds, however trained or tired; nothing for an empty half.
     [[nodiscard]] std::optional<int> offerHeldBy(int team) const;
-    [[nodiscard]] bool isOwned(int offer) const;
+    [[nodiscard]] bool checkIfAlreadyPurchased(int offer) const;
 
     /// Charges the offer's price and gives it to the team, if the balance covers it.
     [[nodiscard]] bool buy(int offer, int team) const;

@@ -22,6 +22,7 @@ TeamCard::Design horseDesign()
             .attributes = {TopSpeed, AverageSpeed, HorseStrength, HorseSkill, RecentRaces, TrackPreference},
             .y = 0.597,
             .listTag = 1200,
+            .coolOffTags = {.bar = 2000, .track = 2200, .status = 2050},
             .marketLinkTag = -157};
 }
 
@@ -33,6 +34,7 @@ TeamCard::Design jockeyDesign()
             .attributes = {JockeySkill, JockeyStrength, JockeyStamina},
             .y = 0.305,
             .listTag = 1300,
+            .coolOffTags = {.bar = 2100, .track = 2250, .status = 2150},
             .marketLinkTag = -159};
 }
 

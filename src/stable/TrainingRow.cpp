@@ -19,14 +19,19 @@ struct RowTags
 {
     Attribute attribute;
     int row;
+    int value;
+    int bar;
     int trainButton;
 };
 
 constexpr std::array TRAINABLE_ROWS{
-    RowTags{Attribute::TopSpeed, -145, -151},       RowTags{Attribute::AverageSpeed, -146, -152},
-    RowTags{Attribute::HorseStrength, -147, -153},  RowTags{Attribute::HorseSkill, -148, -154},
-    RowTags{Attribute::JockeyStrength, -149, -155}, RowTags{Attribute::JockeySkill, -150, -156},
-    RowTags{Attribute::JockeyStamina, -164, -163},
+    RowTags{Attribute::TopSpeed, -145, -133, -134, -151},
+    RowTags{Attribute::AverageSpeed, -146, -135, -136, -152},
+    RowTags{Attribute::HorseStrength, -147, -137, -138, -153},
+    RowTags{Attribute::HorseSkill, -148, -139, -140, -154},
+    RowTags{Attribute::JockeyStrength, -149, -141, -142, -155},
+    RowTags{Attribute::JockeySkill, -150, -143, -144, -156},
+    RowTags{Attribute::JockeyStamina, -164, -161, -162, -163},
 };
 
 /// The jockey's skill has a built-in caption, and the others follow it into capitals.
@@ -39,22 +44,6 @@ std::string captionOf(Attribute attribute)
         if (letter >= 'a' && letter <= 'z')
             letter += 'A' - 'a';
     return caption;
-}
-
-/// A race that the team has yet to run is a blank.
-std::string formText(const RecentForm& form, int racesRun)
-{
-    std::string letters = ":  ";
-    for (int race = 0; race < std::ssize(form); ++race)
-    {
-        if (race > 0)
-            letters += " - ";
-        if (race >= racesRun)
-            letters += '_';
-        else
-            letters += form[race] == RACE_WON ? 'W' : 'L';
-    }
-    return letters;
 }
 
 AttributeLine::Style lineStyle(Size row)
@@ -76,6 +65,7 @@ TrainingRow::TrainingRow(int team, Attribute attribute, Size size, Button::Callb
     if (tags == TRAINABLE_ROWS.end())
         return;
     setTag(tags->row);
+    line.setPartTags(tags->value, tags->bar);
     addTrainButton(tags->trainButton, std::move(onTrain));
 }
 
@@ -83,7 +73,7 @@ void TrainingRow::show(const Attributes& runner)
 {
     line.show(runner);
     if (attribute == Attribute::RecentRaces)
-        line.setValue(formText(runner.recentForm, KEY_TEAM_RACES_RUN[team].get()));
+        line.setValue(":  " + formText(runner.recentForm, " - ", KEY_TEAM_RACES_RUN[team].get()));
     if (!trainButton)
         return;
 

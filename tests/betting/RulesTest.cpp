@@ -76,9 +76,9 @@ TEST_F(BettingRulesTest, AStakeRisesOnlyAsFarAsTheLevelAndTheBalanceAllow)
     {
         SCOPED_TRACE(testing::Message() << "level " << expected.level << ": " << expected.presses);
         KEY_COIN_BALANCE.set(expected.balance);
-        StakeLadder ladder(BetTerms::offline(expected.level).highestStakeIndex());
+        StakeLadder ladder(BetTerms::offline(expected.level).getMaxScrollIndex());
         for (const char press : expected.presses)
-            press == '+' ? ladder.raise() : ladder.lower();
+            press == '+' ? ladder.addScrollerBet() : ladder.minusScrollerBet();
         EXPECT_EQ(ladder.getIndex(), expected.index);
         EXPECT_EQ(ladder.offersRaise(), expected.offersRaise);
     }
@@ -140,6 +140,19 @@ TEST_F(BettingRulesTest, OnlyTheBetOnTheWinnerIsPaidAndOnlyOnce)
     EXPECT_EQ(KEY_COIN_BALANCE.get(), 19);
     EXPECT_EQ(KEY_TOTAL_BETS_PLAYED.get(), 3);
     EXPECT_EQ(KEY_TOTAL_BETS_WON.get(), 2);
+}
+
+TEST_F(BettingRulesTest, AnEventThatWasWatchedTakesNoMoreBetsWhenTheClockIsSetBack)
+{
+    KEY_COIN_BALANCE.set(10);
+    BettingRace race = BettingRace::online(500);
+    ASSERT_TRUE(race.placeBet(laneFinishing(race, 1), 2));
+    ASSERT_TRUE(race.collect());
+
+    BettingRace again = BettingRace::online(500);
+    EXPECT_FALSE(again.placeBet(laneFinishing(race, 2), 0));
+    EXPECT_FALSE(again.collect());
+    EXPECT_EQ(KEY_COIN_BALANCE.get(), 30);
 }
 
 TEST_F(BettingRulesTest, TheRecentListsLookBackOverTheirWindowsAndHideTheRunningEvent)

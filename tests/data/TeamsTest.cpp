@@ -75,7 +75,7 @@ TEST_F(Teams, AreStoredBySlotWithTheLatestResultFirst)
 
     EXPECT_EQ(Utils::getTeam(8).recentForm, (RecentForm{RACE_LOST, RACE_WON}));
     EXPECT_EQ(Utils::getTeamNumbers(9), TeamNumbers{});
-    EXPECT_EQ(Utils::countCompleteTeams(), 1);
+    EXPECT_EQ(Utils::numOfHorseJockeyPairs(), 1);
 }
 
 class ComputerTeams : public SystemTest

@@ -205,6 +205,8 @@ TEST_F(OfflineBetting, ABetLeftPendingIsCollectedOnceFromTheRecentList)
     goByImage(HOME, TAG_STAGE_SOLO);
     tapText("   Recent Bets");
     EXPECT_TRUE(shows("WON"));
+    tapText("PLAY", 0);
+    EXPECT_EQ(tag(), TAG_STAGE_SOLO) << "a play button under the list";
     tapImage("btt_back@2x.png");
     EXPECT_TRUE(showsImage("btt_shop@2x.png") && !shows("WON"));
 }

@@ -56,7 +56,7 @@ TEST_F(PlayThrough, EveryCoinOfTheFirstTwoDaysIsAccountedFor)
     EXPECT_EQ(KEY_TOTAL_RACES_PLAYED.get(), 1);
     EXPECT_EQ(KEY_EXPERIENCE.get(), 2 + 10 + 12);
     EXPECT_EQ(KEY_DAYS_PLAYED.get(), 2);
-    EXPECT_EQ(Utils::countCompleteTeams(), 1);
+    EXPECT_EQ(Utils::numOfHorseJockeyPairs(), 1);
     EXPECT_TRUE(Utils::isLoggedIn());
 
     tour.sideRoads();

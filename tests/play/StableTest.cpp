@@ -176,7 +176,7 @@ TEST_F(StableTest, AllEightSlotsCanBeFilled)
     }
 
     relaunch();
-    EXPECT_EQ(Utils::countCompleteTeams(), TEAM_COUNT);
+    EXPECT_EQ(Utils::numOfHorseJockeyPairs(), TEAM_COUNT);
     EXPECT_EQ(KEY_COIN_BALANCE.get(), 30'000 - 19'410 - 9'900);
 }
 
@@ -408,6 +408,7 @@ TEST_F(StableTest, TheRaceButtonSendsAnIncompleteTeamToTheRightMarket)
 {
     Utils::saveRaceHorseNums(2, NO_NUMBER, MARKET_JOCKEY_OFFERS[0].number);
     Utils::saveRaceHorseNums(3, MARKET_HORSE_OFFERS[0].number, NO_NUMBER);
+    Utils::saveCoolOff(3, {1, 0});
     enterStable(0);
 
     for (const auto& [team, messageKey, market] : {std::tuple{3, "shop_acquire_jockey_step", TAG_JOCKEY_MARKET},
@@ -415,6 +416,7 @@ TEST_F(StableTest, TheRaceButtonSendsAnIncompleteTeamToTheRightMarket)
                                                    std::tuple{1, "shop_acquire_team_step", TAG_HORSE_MARKET}})
     {
         tapText(printed("TEAM %d", team));
+        EXPECT_EQ(raceButtonTint(), Colours::RED) << "whether or not it has cooled off before";
         tapImage(RACE_BUTTON);
         EXPECT_TRUE(shows(text(messageKey)));
         tapText(text("acquire"));

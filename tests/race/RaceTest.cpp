@@ -78,6 +78,8 @@ TEST(DisplayedTimesTest, ScaleTheRaceTimesToTheDistance)
                 ElementsAre("2:45.000", "2:52.500", "2:56.250", "2:58.125", "3:00.375"));
     EXPECT_THAT(displayedTimes(fieldWithTimes(times, DISTANCE_LONG), 41.2F),
                 ElementsAre("5:30.000", "5:45.000", "5:52.500", "5:56.250", "6:01.250"));
+    EXPECT_EQ(displayedTimes(fieldWithTimes({9, 9.11313F, 11.30137F, 11.5, 12}, DISTANCE_LONG), 0).back(), "6:00.072")
+        << "the last row's fractions were rounded twice";
 }
 
 TEST(DisplayedTimesTest, NeverShowSixtySeconds)
@@ -93,7 +95,7 @@ TEST(RaceTimelineTest, MovesARunnerOverItsThreeLegs)
     for (const auto& [moment, progress] : progressByMoment)
         EXPECT_NEAR(timeline.progress(0, moment), progress, 1e-9) << moment;
     EXPECT_DOUBLE_EQ(timeline.cheerMoment(), 15);
-    EXPECT_NEAR(timeline.panShare(8.5 + 8.1225 / 2), 0.5, 1e-9);
+    EXPECT_NEAR(RaceTimeline::panShare(8.5 + 8.1225 / 2), 0.5, 1e-9);
 }
 
 TEST(RaceTimelineTest, BringsTiesHomeByLaneAndLeavesEmptyLanesOut)
@@ -103,6 +105,14 @@ TEST(RaceTimelineTest, BringsTiesHomeByLaneAndLeavesEmptyLanesOut)
     EXPECT_EQ(timeline.finishedBy(17.49), 0);
     EXPECT_EQ(timeline.finishedBy(17.5), 2);
     EXPECT_EQ(timeline.finishedBy(60), 3);
+}
+
+TEST(RaceTimelineTest, CheersTheMiddleLaneOfADeadHeatAndNeverAnEmptyOne)
+{
+    Runners runners = fieldWithTimes({9, 10, 9, 0, 12});
+    runners[2].firstLegTime = 3;
+    runners[3].raceTime = 1;
+    EXPECT_DOUBLE_EQ(RaceTimeline(runners).cheerMoment(), 16);
 }
 
 TEST(RaceTimelineTest, ShowsEveryGeneratedWinnerCrossTheLineFirst)
@@ -115,7 +125,6 @@ TEST(RaceTimelineTest, ShowsEveryGeneratedWinnerCrossTheLineFirst)
             const RaceTimeline timeline(runners);
             const int winner = Utils::winningLane(runners);
             const double finish = RaceTimeline::OFF + runners[winner].raceTime;
-            ASSERT_GE(timeline.panShare(finish), 0.959) << "level " << level << ", seed " << seed;
             for (int lane = 0; lane < LANE_COUNT; ++lane)
                 ASSERT_LT(timeline.progress(lane, finish - 1e-4), 1) << "level " << level << ", seed " << seed;
         }

@@ -179,13 +179,13 @@ TEST_F(TeamHalfTest, AnOfferStaysOwnedAfterTrainingUntilItsSlotGetsAnother)
 
     for (int offer = 0; offer < OFFER_COUNT; ++offer)
     {
-        EXPECT_EQ(JOCKEY_HALF.isOwned(offer), offer == 4);
-        EXPECT_FALSE(HORSE_HALF.isOwned(offer));
+        EXPECT_EQ(JOCKEY_HALF.checkIfAlreadyPurchased(offer), offer == 4);
+        EXPECT_FALSE(HORSE_HALF.checkIfAlreadyPurchased(offer));
     }
 
     ASSERT_TRUE(JOCKEY_HALF.buy(7, 8));
-    EXPECT_FALSE(JOCKEY_HALF.isOwned(4));
-    EXPECT_TRUE(JOCKEY_HALF.isOwned(7));
+    EXPECT_FALSE(JOCKEY_HALF.checkIfAlreadyPurchased(4));
+    EXPECT_TRUE(JOCKEY_HALF.checkIfAlreadyPurchased(7));
 }
 
 } // namespace

@@ -17,14 +17,12 @@ BetScreen::BetScreen(int tag, std::string analyticsName, BettingRace race, bool 
 {
 }
 
-void BetScreen::addRace(bool withShop)
+void BetScreen::addRace(bool withShopButton)
 {
+    shop = &addOverlay(Shop::CLOSED_Z, Shop::getNode(getTag()));
     Button::Callback onShop;
-    if (withShop)
-    {
-        shop = &addOverlay(Shop::CLOSED_Z, Shop::getNode(getTag()));
+    if (withShopButton)
         onShop = [this] { gotoShop(); };
-    }
     const BetTerms& terms = race.getTerms();
     addRaceFrame(
         {terms.league(), race.getTrack()}, [this] { gotoGameMode(); }, onShop);
@@ -36,7 +34,7 @@ void BetScreen::addRace(bool withShop)
         if (!isReplay && race.takesBetOn(lane))
             addSlip(lane);
         else
-            showBetOn(*cards[lane], race.getRunners()[lane]);
+            disableRow(lane);
     }
 }
 
@@ -64,7 +62,8 @@ bool BetScreen::gotoGameResult1()
 
 void BetScreen::addSlip(int lane)
 {
-    const BetSlip::Setup setup{.highestStakeIndex = race.getTerms().highestStakeIndex(),
+    const BetSlip::Setup setup{.lane = lane,
+                               .highestStakeIndex = race.getTerms().getMaxScrollIndex(),
                                .acceptPress = [this] { return acceptPress(true); },
                                .onBet = [this, lane](int stakeIndex) { menuBet(lane, stakeIndex); }};
     slips[lane] = &cards[lane]->add<BetSlip>({}, *cards[lane], setup);
@@ -77,19 +76,16 @@ void BetScreen::menuBet(int lane, int stakeIndex)
     DeviceServices::sendEvent("Bet button clicked", getAnalyticsName(), "", static_cast<long>(race.stakeOn(lane)));
     onBetPlaced();
     Utils::updateCoinBalanceDelayed(*this);
-    removeSpentSlips();
+    for (int other = 0; other < LANE_COUNT; ++other)
+        if (slips[other] && !race.takesBetOn(other))
+            disableRow(other);
 }
 
-void BetScreen::removeSpentSlips()
+void BetScreen::disableRow(int lane)
 {
-    for (int lane = 0; lane < LANE_COUNT; ++lane)
-    {
-        if (slips[lane] && !race.takesBetOn(lane))
-        {
-            std::exchange(slips[lane], nullptr)->removeFromParent();
-            showBetOn(*cards[lane], race.getRunners()[lane]);
-        }
-    }
+    if (Node* slip = std::exchange(slips[lane], nullptr))
+        slip->removeFromParent();
+    showBetOn(*cards[lane], race.getRunners()[lane]);
 }
 
 void BetScreen::gotoShop()

@@ -14,7 +14,7 @@ protected:
     BetScreen(int tag, std::string analyticsName, BettingRace race, bool isReplay);
 
     /// The frame and the cards. A replay's cards show their bets and take none.
-    void addRace(bool withShop);
+    void addRace(bool withShopButton);
 
     /// At its end the race starts, or without a bet the dialog of that id shows, whose OK leaves the screen.
     void startCountdown(int seconds, POPUP_ID timeoutId);
@@ -34,7 +34,7 @@ protected:
 private:
     void addSlip(int lane);
     void menuBet(int lane, int stakeIndex);
-    void removeSpentSlips();
+    void disableRow(int lane);
     void gotoShop();
     void gotoGameMode();
     void onPopupConfirmed(POPUP_ID id) override;

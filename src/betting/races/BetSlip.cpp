@@ -11,6 +11,11 @@ using namespace engine;
 namespace
 {
 
+constexpr int TAG_FIRST_BET = 2000;
+constexpr int TAG_FIRST_PLUS = 3000;
+constexpr int TAG_FIRST_MINUS = 3500;
+constexpr int TAG_FIRST_STAKE = 4000;
+
 /// Fractions of the card's height.
 constexpr double STAKE_Y = 0.2;
 constexpr double BET_Y = 0.085;
@@ -30,10 +35,12 @@ BetSlip::BetSlip(const RunnerCard& card, Setup slipSetup)
     : setup(std::move(slipSetup)), ladder(setup.highestStakeIndex), fontSize(card.headlineSize())
 {
     Node::setSize(card.getSize());
-    stake = &add<Label>({.color = Colours::GOLD}, "", Fonts::BOLD, fontSize);
+    stake = &add<Label>({.tag = TAG_FIRST_STAKE + setup.lane, .color = Colours::GOLD}, "", Fonts::BOLD, fontSize);
     stake->setMaxWidth(0.75 * getSize().width);
-    minus = &addStepButton("BetLobby/ico_reduce_money", 0.15, &StakeLadder::lower);
-    plus = &addStepButton("BetLobby/ico_add_money", 0.85, &StakeLadder::raise);
+    minus = &addStepButton("BetLobby/ico_reduce_money", 0.15, &StakeLadder::minusScrollerBet);
+    plus = &addStepButton("BetLobby/ico_add_money", 0.85, &StakeLadder::addScrollerBet);
+    minus->setTag(TAG_FIRST_MINUS + setup.lane);
+    plus->setTag(TAG_FIRST_PLUS + setup.lane);
     addBetButton();
     showStake();
 }
@@ -59,8 +66,10 @@ void BetSlip::addBetButton()
         if (setup.acceptPress())
             setup.onBet(ladder.getIndex());
     };
-    add<CaptionButton>({.at = at(0.5, BET_Y), .size = Size{0.64, 0.19} * getSize().width}, "BetLobby/btt_bet@2x.png",
-                       "BetLobby/btt_bet_on@2x.png", text("bet"), 28 / (Layout::isWide() ? 3.4 : 2.7), press);
+    add<CaptionButton>(
+        {.at = at(0.5, BET_Y), .size = Size{0.64, 0.19} * getSize().width, .tag = TAG_FIRST_BET + setup.lane},
+        "BetLobby/btt_bet@2x.png", "BetLobby/btt_bet_on@2x.png", text("bet"), 28 / (Layout::isWide() ? 3.4 : 2.7),
+        press);
 }
 
 void BetSlip::showStake()

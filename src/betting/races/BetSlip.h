@@ -11,6 +11,7 @@ class BetSlip : public engine::Node
 public:
     struct Setup
     {
+        int lane;
         int highestStakeIndex;
         /// Asked before plus, minus or bet acts.
         std::function<bool()> acceptPress;

@@ -45,6 +45,10 @@ int BettingRace::betCount() const
 
 bool BettingRace::takesBetOn(int lane) const
 {
+    // A clock that was set back offers an event again. A bet on it would know the winner, and have the old bets paid
+    // anew.
+    if (terms.isOnline && Utils::getGlobalGamePending(raceId) == COINS_COLLECTED)
+        return false;
     return !runners[lane].betPlaced && betCount() < terms.mostBets();
 }
 

@@ -24,7 +24,7 @@ void GameResult2::build()
         .coinColumns = {{text("bet"), 0.63, [this](int lane) { return betText(lane); }},
                         {text("race_result_winnings"), 0.81, [this](int lane) { return winningsText(lane); }}},
         .replayImageStem = "CommonUI/btt_pop_up",
-        .onReplay = [this] { watchAgain(); },
+        .onReplay = [this] { gotoGameResult1(); },
         .onHome = [this] { gotoGameMode(); }};
 
     // The table ducks under the guide's tip.
@@ -48,7 +48,7 @@ std::string GameResult2::winningsText(int lane) const
     return race.isWon() && lane == Utils::winningLane(race.getRunners()) ? Utils::coinsText(race.winnings()) : "---";
 }
 
-void GameResult2::watchAgain()
+void GameResult2::gotoGameResult1()
 {
     Utils::playEffect(EFFECT_BUTTON_CLICK);
     const BetTerms& terms = race.getTerms();

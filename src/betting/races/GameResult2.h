@@ -18,7 +18,8 @@ protected:
 private:
     [[nodiscard]] std::string betText(int lane) const;
     [[nodiscard]] std::string winningsText(int lane) const;
-    void watchAgain();
+    /// The replay, by way of the bet screen.
+    void gotoGameResult1();
     void gotoGameMode();
 
     BettingRace race;

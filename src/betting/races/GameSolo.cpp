@@ -45,8 +45,13 @@ bool GameSolo::admitsBet(int lane)
                text(isSmart ? "smart_bet" : "are_you_sure"), ToastStyle{.fontSize = 30});
     guide->chageCharacter(isSmart ? "Tutorial/character_design_smile3.png" : "Tutorial/character_design_aah.png");
     if (isSmart)
-        guide->pointAt(startButton->getPosition(), false);
+        tutorialBetDone();
     return isSmart;
+}
+
+void GameSolo::tutorialBetDone()
+{
+    guide->pointAt(startButton->getPosition(), false);
 }
 
 void GameSolo::start()

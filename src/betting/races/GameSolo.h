@@ -17,6 +17,7 @@ protected:
     [[nodiscard]] bool admitsBet(int lane) override;
 
 private:
+    void tutorialBetDone();
     void start();
 
     Popup* noBetsDialog = nullptr;

@@ -15,7 +15,7 @@ bool isAffordable(int index)
 
 } // namespace
 
-void StakeLadder::raise()
+void StakeLadder::addScrollerBet()
 {
     const bool rises = index < highestIndex && isAffordable(index + 1);
     if (rises)
@@ -23,7 +23,7 @@ void StakeLadder::raise()
     raiseOffered = rises && index < highestIndex;
 }
 
-void StakeLadder::lower()
+void StakeLadder::minusScrollerBet()
 {
     index = std::max(index - 1, 0);
     raiseOffered = raiseOffered || isAffordable(index);

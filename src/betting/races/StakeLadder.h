@@ -14,8 +14,8 @@ public:
     [[nodiscard]] bool offersRaise() const { return raiseOffered; }
     [[nodiscard]] bool offersLower() const { return index > 0; }
 
-    void raise();
-    void lower();
+    void addScrollerBet();
+    void minusScrollerBet();
 
 private:
     int highestIndex;

@@ -13,6 +13,9 @@ using namespace engine;
 namespace
 {
 
+constexpr int TAG_NOTICE = -112;
+constexpr int TAG_PLAY = -114;
+
 constexpr double CAPTION_X = 0.15;
 constexpr double VALUE_X = 0.28;
 constexpr double FACTORS_X = 0.42;
@@ -55,6 +58,8 @@ StageCard::StageCard(const BetTerms& terms, double top, Button::Callback onPlay)
 {
     add<Label>({.anchor = Anchor::TOP_LEFT, .at = pointAt(CAPTION_X, -2)}, text("bet_info"), Fonts::BOLD,
                Layout::fit(28 / 4.2));
+    playButton.setTag(TAG_PLAY);
+    notice.setTag(TAG_NOTICE);
     addTerms(terms);
     addExperience(terms.experiencePerBet());
     addFactors(terms.level);

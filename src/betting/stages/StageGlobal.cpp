@@ -9,6 +9,11 @@
 
 using namespace engine;
 
+namespace
+{
+constexpr int TAG_CARD = -128;
+} // namespace
+
 ScenePtr StageGlobal::createScene(std::int32_t runningEvent, std::int64_t clockSeconds)
 {
     return makeScene<StageGlobal>(runningEvent, clockSeconds);
@@ -26,7 +31,8 @@ void StageGlobal::build()
     add<LeagueTitle>({.at = titleAt, .z = 3}, League::OnlinePro);
     add<Sprite>({.at = titleAt, .size = Layout::screen().part(0.2, 0.1), .z = 4}, Art::GOLD_GLOW);
 
-    card = &add<StageCard>({.z = 3}, BetTerms::online(), StageCard::UPPER, [this] { gotoGlobalPlay(); });
+    card =
+        &add<StageCard>({.z = 3, .tag = TAG_CARD}, BetTerms::online(), StageCard::UPPER, [this] { gotoGlobalPlay(); });
     card->close("");
     run(every(1, [this] { updatePerSec(); }));
     addRecentRaces(recentGlobalBets(runningEvent));

@@ -15,7 +15,7 @@ std::optional<std::string> unmetRequirement(int level)
         return text("require_INTEGER_no_of_coins", BET_AMOUNT_LABELS[entryStake]);
 
     const int teams = REQUIRED_TEAMS[level - 1];
-    if (Utils::countCompleteTeams() < teams)
+    if (Utils::numOfHorseJockeyPairs() < teams)
         return text(teams == 1 ? "require_INTEGER_no_of_team" : "require_INTEGER_no_of_teams", teams);
     return std::nullopt;
 }

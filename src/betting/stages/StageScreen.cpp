@@ -31,8 +31,9 @@ void StageScreen::gotoGameMode()
 
 void StageScreen::gotoShop()
 {
-    if (!acceptPress())
+    if (!isClickable())
         return;
     reportShopButton();
+    Utils::playEffect(EFFECT_BUTTON_CLICK);
     Routes::shop(getTag(), 0);
 }
