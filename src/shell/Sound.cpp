@@ -40,3 +40,9 @@ void Utils::stopBGM()
 {
     engine::audio().stopMusic();
 }
+
+void Utils::endRaceBGM()
+{
+    if (engine::audio().currentMusic() == MUSIC[BGM_RACE].file)
+        playBGM(BGM_GAME);
+}

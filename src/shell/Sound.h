@@ -30,4 +30,6 @@ void playEffect(EFFECT_TYPE effect);
 void playBGM(BGM_TYPE music);
 
 void stopBGM();
+/// Goes back to the menu music if that of a race is still playing.
+void endRaceBGM();
 } // namespace Utils

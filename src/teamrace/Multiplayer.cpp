@@ -132,5 +132,7 @@ void Multiplayer::gotoHorseRaceResult1(const TeamRace& race)
 
 void Multiplayer::onWentBack()
 {
+    // A replay that was opened from the results has the crowd's noise still going.
+    Utils::endRaceBGM();
     Routes::stable();
 }

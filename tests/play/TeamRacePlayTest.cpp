@@ -2,6 +2,7 @@
 #include "data/GameTexts.h"
 #include "data/Keys.h"
 #include "data/Text.h"
+#include "platform/system/Audio.h"
 #include "shell/DeviceServices.h"
 #include "shell/Routes.h"
 #include "shell/Tags.h"
@@ -169,6 +170,12 @@ TEST_F(TeamRacing, TheRecentListTellsEachRaceAndReplaysTheOneChosen)
     EXPECT_THAT(takeEvents("sendEvent"),
                 testing::Contains(Event{"sendEvent", {"Race Won", "Coins: +500000", "", 5000L}}));
     EXPECT_EQ(KEY_COIN_BALANCE.get(), 6000);
+
+    goToResults();
+    tapText(text("watch_replay"));
+    waitForTag(TAG_MULTIPLAYER);
+    back();
+    EXPECT_EQ(engine::audio().currentMusic(), "sounds/game_bg.mp3");
 }
 
 TEST_F(TeamRacing, ReplayingARaceWithoutARecordStoresNothingAndHasAWayOut)
