@@ -25,6 +25,7 @@ public:
 
     void scheduleNotification(const engine::Notification& notification) override { reminders.schedule(notification); }
     void cancelAllNotifications() override { reminders.cancelAll(); }
+    void cancelNotification(int /*id*/) override { reminders.cancelAll(); }
 
     void openRatePage() override;
     void openSharePage() override;

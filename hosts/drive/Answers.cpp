@@ -1,5 +1,7 @@
 #include "hosts/drive/Answers.h"
 
+#include "backend/Json.h"
+
 #include <fmt/format.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -13,7 +15,7 @@ namespace
 std::string toJson(const std::string& text)
 {
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer(buffer).String(text);
+    rapidjson::Writer(buffer).String(Json::validUtf8(text, "\uFFFD"));
     return buffer.GetString();
 }
 

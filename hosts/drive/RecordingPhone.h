@@ -26,6 +26,7 @@ public:
                notification.extra, notification.repeatSeconds, notification.id);
     }
     void cancelAllNotifications() override { record("unscheduleAllLocalNotifications"); }
+    void cancelNotification(int id) override { record("unscheduleLocalNotification", id); }
 
     void openRatePage() override { record("goToRatePage"); }
     void openSharePage() override { record("goToSharePage"); }

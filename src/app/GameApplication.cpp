@@ -8,44 +8,30 @@
 #include "platform/system/Files.h"
 #include "shell/DeviceServices.h"
 #include "shell/Routes.h"
+#include "shell/Sound.h"
+
+using namespace GameConstants;
 
 namespace
 {
 constexpr int ANALYTICS_DISPATCH_SECONDS = 120;
 
-constexpr engine::Size DESIGN_RESOLUTION{480, 320};
-constexpr engine::Size SMALL_FRAME{480, 320};
-constexpr engine::Size MEDIUM_FRAME{1024, 768};
-constexpr engine::Size LARGE_FRAME{2048, 1536};
-
 constexpr auto SEARCH_PATH = "iPhone";
 constexpr auto SHEETS = {"RaceResult/horse_run_animation.plist", "RaceResult/coin_anim.plist",
                          "Splash/splash_anim.plist"};
-constexpr auto PRELOADED_MUSIC = {"sounds/game_bg.mp3", "sounds/race_gallery.mp3"};
-constexpr auto PRELOADED_EFFECTS = {"sounds/btt_click.mp3",       "sounds/fail.mp3",       "sounds/gratification.mp3",
-                                    "sounds/h_sound_1.mp3",       "sounds/logo.mp3",       "sounds/race_lead.mp3",
-                                    "sounds/race_start_bell.mp3", "sounds/race_start.mp3", "sounds/upgrade.mp3"};
 
 double contentScaleFor(double frameHeight)
 {
-    const engine::Size reference = frameHeight > MEDIUM_FRAME.height  ? LARGE_FRAME
-                                   : frameHeight > SMALL_FRAME.height ? MEDIUM_FRAME
-                                                                      : SMALL_FRAME;
-    return std::min(reference.height / DESIGN_RESOLUTION.height, reference.width / DESIGN_RESOLUTION.width);
+    const Resolution reference = frameHeight > MEDIUM_RESOLUTION_SIZE.height  ? LARGE_RESOLUTION_SIZE
+                                 : frameHeight > SMALL_RESOLUTION_SIZE.height ? MEDIUM_RESOLUTION_SIZE
+                                                                              : SMALL_RESOLUTION_SIZE;
+    return std::min(reference.height / DESIGN_RESOLUTION_SIZE.height, reference.width / DESIGN_RESOLUTION_SIZE.width);
 }
 
 void setUpView(engine::View& view)
 {
-    view.setDesignResolution(DESIGN_RESOLUTION);
+    view.setDesignResolution({DESIGN_RESOLUTION_SIZE.width, DESIGN_RESOLUTION_SIZE.height});
     view.setContentScale(contentScaleFor(view.getFrameSize().height));
-}
-
-void preloadSounds()
-{
-    for (const char* music : PRELOADED_MUSIC)
-        engine::audio().preloadMusic(music);
-    for (const char* effect : PRELOADED_EFFECTS)
-        engine::audio().preloadEffect(effect);
 }
 } // namespace
 
@@ -72,7 +58,7 @@ bool GameApplication::applicationDidFinishLaunching()
     for (const char* sheet : SHEETS)
         engine::director().getImages().loadSheet(sheet);
     if (KEY_MUSIC_ON.get())
-        preloadSounds();
+        Utils::preloadSounds();
 
     bindRoutes();
     Routes::logo.by(engine::Transition::none());

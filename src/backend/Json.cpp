@@ -3,6 +3,8 @@
 #include "data/Numbers.h"
 #include "data/Strings.h"
 
+#include <rapidjson/memorystream.h>
+
 namespace
 {
 /// Converts the numbers itself: rapidjson 1.1 reads outside its tables for one like 0.0000000000001e-2147483639.
@@ -69,5 +71,20 @@ const rapidjson::Value& unwrap(const rapidjson::Value& value, rapidjson::Documen
         return value;
     storage = parseReply(value.GetString());
     return storage;
+}
+
+std::string validUtf8(std::string_view text, std::string_view replacement)
+{
+    std::string valid;
+    while (!text.empty())
+    {
+        rapidjson::MemoryStream stream(text.data(), text.size());
+        unsigned character = 0;
+        const bool isValid = rapidjson::UTF8<>::Decode(stream, &character);
+        const std::size_t length = isValid ? stream.Tell() : 1;
+        valid += isValid ? text.substr(0, length) : replacement;
+        text.remove_prefix(length);
+    }
+    return valid;
 }
 } // namespace Json

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-/// Reading JSON that came from outside and may be anything at all.
+/// JSON to and from the outside, where a text may be anything at all.
 namespace Json
 {
 /// The object that the text is, or null.
@@ -24,4 +24,7 @@ std::optional<std::string> textOf(const rapidjson::Value& object, const char* na
 
 /// The object that a value is, or holds as a JSON string; `storage` keeps the parsed string alive.
 const rapidjson::Value& unwrap(const rapidjson::Value& value, rapidjson::Document& storage);
+
+/// JSON can carry only UTF-8: this puts `replacement` in place of every byte that is not.
+std::string validUtf8(std::string_view text, std::string_view replacement);
 } // namespace Json

@@ -4,7 +4,6 @@
 #include "backend/Json.h"
 #include "data/Keys.h"
 
-#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -52,17 +51,8 @@ void forEachMember(Player& player, Visitor visit)
 /// without anything that needs an escape, without braces at its ends, and without bytes that are not UTF-8.
 std::string fitForTheWire(std::string_view text)
 {
-    std::string kept;
-    while (!text.empty())
-    {
-        rapidjson::MemoryStream stream(text.data(), text.size());
-        unsigned character = 0;
-        const bool isValid = rapidjson::UTF8<>::Decode(stream, &character);
-        const std::size_t length = isValid ? stream.Tell() : 1;
-        if (isValid && character >= ' ' && character != '\x7F' && character != '"' && character != '\\')
-            kept += text.substr(0, length);
-        text.remove_prefix(length);
-    }
+    std::string kept = Json::validUtf8(text, "");
+    std::erase_if(kept, [](unsigned char byte) { return byte < ' ' || byte == 0x7F || byte == '"' || byte == '\\'; });
     kept.erase(0, kept.find_first_not_of('{'));
     kept.erase(kept.find_last_not_of('}') + 1);
     return kept;

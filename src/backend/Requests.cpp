@@ -12,14 +12,17 @@ namespace
 {
 constexpr int HTTP_OK = 200;
 constexpr std::int32_t HIGHEST_TAG_NUMBER = 10000;
-constexpr std::string_view TIME_TAG_BASE = "TAG_GLOBAL_UTC_TIME";
+/// The token goes after the first.
+constexpr std::array API_HEADERS{"Authorization: Bearer ", "Accept: application/json",
+                                 "Content-Type: application/x-www-form-urlencoded"};
 
 using Judge = Reply::Outcome (*)(std::string_view body);
 
 std::vector<std::string> apiHeaders()
 {
-    return {"Authorization: Bearer " + engine::buildSettings().apiToken, "Accept: application/json",
-            "Content-Type: application/x-www-form-urlencoded"};
+    std::vector<std::string> headers(API_HEADERS.begin(), API_HEADERS.end());
+    headers.front() += engine::buildSettings().apiToken;
+    return headers;
 }
 
 void sendTagged(engine::HttpRequest request, std::string_view tagBase, const TextKey& tagKey, Judge judge,
@@ -51,11 +54,11 @@ void sendRequest(const BackendRequest& request, ReplyHandler onReply)
     sendTagged(std::move(post), request.tagKey.name.base, request.tagKey, judge, std::move(onReply));
 }
 
-void requestGlobalUTCTime(ReplyHandler onReply)
+void sendRequest(const TimeRequest& request, ReplyHandler onReply)
 {
     const Judge judge = [](std::string_view body)
     { return getTimeString(body).empty() ? Reply::FAILED : Reply::ACCEPTED; };
-    sendTagged({.url = engine::buildSettings().timeServiceUrl}, TIME_TAG_BASE, KEY_LAST_REQUEST_TAG, judge,
+    sendTagged({.url = engine::buildSettings().timeServiceUrl}, request.tagBase, request.tagKey, judge,
                std::move(onReply));
 }
 

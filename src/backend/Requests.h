@@ -55,12 +55,21 @@ inline constexpr BackendRequest REQ_LINK_FACEBOOK{"LinkFaceBookWithUser", KEY_RE
 inline constexpr BackendRequest REQ_LINK_FACEBOOK_SETTINGS{"LinkFaceBookWithUser", KEY_REQ_LINK_FACEBOOK_SETTINGS,
                                                            RequestFields::facebookLink};
 
+/// The one request that goes to the time service instead.
+struct TimeRequest
+{
+    const char* tagBase;
+    TextKey tagKey;
+};
+
+inline constexpr TimeRequest REQ_GLOBAL_UTC_TIME{"TAG_GLOBAL_UTC_TIME", KEY_LAST_REQUEST_TAG};
+
 namespace Utils
 {
 void sendRequest(const BackendRequest& request, ReplyHandler onReply);
 
-/// Asks the time service. The reply is accepted if it holds a usable time, for `anchorClock`, and failed otherwise.
-void requestGlobalUTCTime(ReplyHandler onReply);
+/// The reply is accepted if it holds a usable time, for `anchorClock`, and failed otherwise.
+void sendRequest(const TimeRequest& request, ReplyHandler onReply);
 
 /// Sends the profile and ignores the reply: the next occasion sends all of it again.
 void saveUserData();

@@ -34,8 +34,8 @@ inline constexpr std::int32_t LAST_RACE_ID = 2147483641;
 
 struct Resolution
 {
-    float width;
-    float height;
+    double width;
+    double height;
 };
 
 inline constexpr Resolution DESIGN_RESOLUTION_SIZE{480, 320};

@@ -52,9 +52,9 @@ void unscheduleAllLocalNotifications()
     engine::phone().cancelAllNotifications();
 }
 
-void unscheduleLocalNotification(int /*id*/)
+void unscheduleLocalNotification(int id)
 {
-    unscheduleAllLocalNotifications();
+    engine::phone().cancelNotification(id);
 }
 
 void goToRatePage()

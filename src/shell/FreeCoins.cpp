@@ -19,7 +19,7 @@ bool FreeCoins::hasVideosLeftToday()
     return KEY_VIDEOS_WATCHED_TODAY.get() < VIDEOS_PER_DAY;
 }
 
-void FreeCoins::startVideo()
+void FreeCoins::watchAds()
 {
     KEY_VIDEOS_WATCHED_TODAY.add(1);
     if (isFirstNetworksTurn())

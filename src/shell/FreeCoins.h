@@ -10,7 +10,7 @@ inline constexpr int SHARE_REWARD = 20;
 [[nodiscard]] bool hasVideosLeftToday();
 
 /// Counts a video against today's and starts it, from the two networks in turn. Their callbacks pay for it.
-void startVideo();
+void watchAds();
 
 /// Only the first network can fetch a video ahead, so this does nothing when it is the other's turn.
 void preloadVideo();

@@ -47,7 +47,7 @@ ScreenFrame::Parts Screen::addFrame(const ScreenFrame& frame)
 
 StatusBar& Screen::addStatusBar(int z)
 {
-    return adopt({.z = z, .tag = TAG_STATUS_BAR}, StatusBar::getNode(*this));
+    return adopt({.z = z, .tag = TAG_STATUS_BAR}, StatusBar::getNode());
 }
 
 Tutorial& Screen::showTutorial(const std::string& character, const std::string& tip, Vec2 at, Tutorial::Side tipSide,

@@ -21,6 +21,16 @@ struct Music
 constexpr std::array MUSIC{Music{"sounds/game_bg.mp3", 0.4F}, Music{"sounds/race_gallery.mp3", 1}};
 } // namespace
 
+void Utils::preloadSounds()
+{
+    for (const Music& music : MUSIC)
+        engine::audio().preloadMusic(music.file);
+    for (const EFFECT_TYPE effect :
+         {EFFECT_BUTTON_CLICK, EFFECT_FAIL, EFFECT_GRATIFICATION, EFFECT_HORSE_SOUND, EFFECT_LOGO, EFFECT_RACE_LEAD,
+          EFFECT_RACE_START_BELL, EFFECT_RACE_START, EFFECT_UPGRADE})
+        engine::audio().preloadEffect(EFFECT_FILES[effect]);
+}
+
 void Utils::playEffect(EFFECT_TYPE effect)
 {
     if (KEY_SOUND_EFFECTS_ON.get() && effect < EFFECT_FILES.size())

@@ -24,6 +24,9 @@ enum BGM_TYPE
 
 namespace Utils
 {
+/// All but the coin, which is loaded when it first sounds.
+void preloadSounds();
+
 void playEffect(EFFECT_TYPE effect);
 
 /// Starts the music from its beginning, looping, in place of what is playing.

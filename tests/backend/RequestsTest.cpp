@@ -63,7 +63,7 @@ TEST_F(Requests, ArePostedWithTheTokenAndTheSystemHash)
     EXPECT_EQ(request.body, "system=1&key=no_key");
     EXPECT_THAT(KEY_REQ_CHECK_SERVER.get(), testing::MatchesRegex("HTTP_REQ_CHKSERVR[1-9][0-9]*"));
 
-    Utils::requestGlobalUTCTime({});
+    Utils::sendRequest(REQ_GLOBAL_UTC_TIME, {});
     request = received();
     EXPECT_EQ(request.method + request.target, "GET/?tz=UTC");
     EXPECT_FALSE(request.headers.contains("authorization"));
@@ -108,7 +108,7 @@ TEST_F(Requests, AreJudgedByHttpCodeAndThenByWhatTheyHold)
         answerWith(given.status, given.body);
         Utils::sendRequest(REQ_CHECK_SERVER, noteOutcome);
         runFrame();
-        Utils::requestGlobalUTCTime(noteOutcome);
+        Utils::sendRequest(REQ_GLOBAL_UTC_TIME, noteOutcome);
         runFrame();
         EXPECT_THAT(outcomes, ElementsAre(given.outcome, Reply::FAILED)) << given.status << given.body;
     }

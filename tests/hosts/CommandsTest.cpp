@@ -43,6 +43,12 @@ TEST_F(Commands, TheStoreAndTheLoginCanBeSetUpBeforeTheLaunch)
     EXPECT_EQ(run(firstConnect), R"({"text": "MQ=="})");
 }
 
+TEST_F(Commands, AnAnswerIsValidJsonWhateverBytesItQuotes)
+{
+    run("set key \xFF\u00E9\xED\xA0\x80\xC3");
+    EXPECT_EQ(run("get key"), "{\"text\": \"\uFFFD\u00E9\uFFFD\uFFFD\uFFFD\uFFFD\"}");
+}
+
 TEST_F(Commands, ABadOneIsAnsweredWithAnErrorAndTakesNoTime)
 {
     for (const char* line :

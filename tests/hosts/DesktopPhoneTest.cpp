@@ -50,7 +50,7 @@ TEST_F(DesktopStandIns, AVideoClosedEarlyPaysNothing)
 TEST_F(DesktopStandIns, NotificationsShowWhenDueUnlessReplacedOrCancelled)
 {
     phone.scheduleNotification({.delaySeconds = 1, .message = "cancelled", .id = 1});
-    phone.cancelAllNotifications();
+    phone.cancelNotification(3);
     phone.scheduleNotification({.delaySeconds = 1, .message = "replaced", .id = 2});
     phone.scheduleNotification({.delaySeconds = 10, .message = "once", .id = 2});
     phone.scheduleNotification({.delaySeconds = 10, .message = "again", .repeatSeconds = 20, .id = 3});

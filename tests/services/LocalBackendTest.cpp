@@ -180,7 +180,7 @@ TEST_F(LocalTimeService, TellsTheTimeOfItsSource)
     runFor(62.5);
 
     Reply answer;
-    Utils::requestGlobalUTCTime([&](const Reply& reply) { answer = reply; });
+    Utils::sendRequest(REQ_GLOBAL_UTC_TIME, [&](const Reply& reply) { answer = reply; });
     runFrame();
     EXPECT_TRUE(answer.isAccepted());
     EXPECT_EQ(Utils::getTimeString(answer.body), "2026:1:1:0:1:2");

@@ -5,7 +5,7 @@
 
 using Notifications = PlayTest;
 
-TEST_F(Notifications, AreScheduledInWholeSecondsOnlyWhileSwitchedOnAndCancelledAllAtOnce)
+TEST_F(Notifications, AreScheduledInWholeSecondsOnlyWhileSwitchedOnButCancelledEvenWhenOff)
 {
     takeEvents();
     DeviceServices::scheduleLocalNotification(59.9f, "Ready", "Quindle", NOTIFY_TEAM_READY);
@@ -16,5 +16,5 @@ TEST_F(Notifications, AreScheduledInWholeSecondsOnlyWhileSwitchedOnAndCancelledA
 
     EXPECT_THAT(takeEvents(),
                 testing::ElementsAre(Event{"scheduleLocalNotification", {59, "Ready", "Quindle", "", 0, 500}},
-                                     Event{"unscheduleAllLocalNotifications"}));
+                                     Event{"unscheduleLocalNotification", {540}}));
 }

@@ -39,6 +39,8 @@ public:
 
     virtual void scheduleNotification(const Notification& notification) = 0;
     virtual void cancelAllNotifications() = 0;
+    /// Cancels all the others too.
+    virtual void cancelNotification(int id) = 0;
 
     virtual void openRatePage() = 0;
     virtual void openSharePage() = 0;

@@ -14,11 +14,11 @@ void Audio::preloadMusic(const std::string& path)
     withSound(path, &Mixer::loadMusic);
 }
 
-void Audio::playMusic(const std::string& path, bool loop)
+void Audio::playMusic(const std::string& path)
 {
     notify("playMusic", path);
     music = path;
-    withSound(path, loop ? &Mixer::loopMusic : &Mixer::playMusicOnce);
+    withSound(path, &Mixer::loopMusic);
 }
 
 void Audio::stopMusic()

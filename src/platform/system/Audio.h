@@ -21,8 +21,8 @@ public:
     ~Audio();
 
     void preloadMusic(const std::string& path);
-    /// Replaces the music that is playing.
-    void playMusic(const std::string& path, bool loop = true);
+    /// Loops, in place of the music that is playing.
+    void playMusic(const std::string& path);
     void stopMusic();
     /// From 0 to 1.
     void setMusicVolume(float volume);

@@ -78,17 +78,7 @@ bool Mixer::loadMusic(const std::string& file)
 
 bool Mixer::loopMusic(const std::string& file)
 {
-    return playMusic(file, FOREVER);
-}
-
-bool Mixer::playMusicOnce(const std::string& file)
-{
-    return playMusic(file, 1);
-}
-
-bool Mixer::playMusic(const std::string& file, int times)
-{
-    return loadMusic(file) && Mix_PlayMusic(sounds->music[file].get(), times) == 0;
+    return loadMusic(file) && Mix_PlayMusic(sounds->music[file].get(), FOREVER) == 0;
 }
 
 void Mixer::stopMusic()

@@ -18,7 +18,6 @@ public:
 
     bool loadMusic(const std::string& file);
     bool loopMusic(const std::string& file);
-    bool playMusicOnce(const std::string& file);
     void stopMusic();
     void setMusicVolume(float volume);
 
@@ -30,8 +29,6 @@ public:
 
 private:
     struct Sounds;
-
-    bool playMusic(const std::string& file, int times);
 
     std::unique_ptr<Sounds> sounds;
 };

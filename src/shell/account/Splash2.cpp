@@ -82,7 +82,8 @@ void Splash2::checkRecentVersion()
 
 void Splash2::getGlobalUTCTime()
 {
-    Utils::requestGlobalUTCTime(whileOnStage([this](const Reply& reply) { onTimeReply(reply); }));
+    Utils::sendRequest(REQ_GLOBAL_UTC_TIME,
+                       whileOnStage([this](const Reply& reply) { calculateGlobalUTCTime(reply); }));
 }
 
 void Splash2::onServerReply(const Reply& reply)
@@ -107,7 +108,7 @@ void Splash2::onVersionReply(const Reply& reply)
         getGlobalUTCTime();
 }
 
-void Splash2::onTimeReply(const Reply& reply)
+void Splash2::calculateGlobalUTCTime(const Reply& reply)
 {
     if (!reply.isAccepted() || !Utils::anchorClock(reply.body))
     {

@@ -26,7 +26,7 @@ private:
     void getGlobalUTCTime();
     void onServerReply(const Reply& reply);
     void onVersionReply(const Reply& reply);
-    void onTimeReply(const Reply& reply);
+    void calculateGlobalUTCTime(const Reply& reply);
     void gotoHome();
 
     void showProgress(int percent);

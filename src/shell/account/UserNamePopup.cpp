@@ -20,7 +20,7 @@ std::unique_ptr<UserNamePopup> UserNamePopup::getUserNamePopup()
 UserNamePopup::UserNamePopup()
     : Dialog(text("user_name")), nameField(panel.add<TextField>({.at = panel.at(0.5, 0.28)}, Fonts::BOLD,
                                                                 Layout::fit(10), GameConstants::NAME_LENGTH)),
-      saveButton(addButton(text("save"), 0.5, [this] { save(); }))
+      saveButton(addButton(text("save"), 0.5, [this] { MenuCallback(); }))
 {
     panel.add<Label>({.at = panel.at(0.5, 0.68), .color = Colours::MUTED}, text("user_name_popup_message"),
                      Fonts::REGULAR, Layout::fit(8));
@@ -33,7 +33,7 @@ void UserNamePopup::gotoHome()
     Routes::home();
 }
 
-void UserNamePopup::save()
+void UserNamePopup::MenuCallback()
 {
     if (nameField.getText().size() < GameConstants::SHORTEST_NAME)
     {
@@ -48,10 +48,10 @@ void UserNamePopup::save()
 void UserNamePopup::createNewUser(const std::string& name)
 {
     KEY_USER_NAME.set(name);
-    Utils::sendRequest(REQ_CREATE_USER, whileOnStage([this](const Reply& reply) { onReply(reply); }));
+    Utils::sendRequest(REQ_CREATE_USER, whileOnStage([this](const Reply& reply) { onHttpRequestCompleted(reply); }));
 }
 
-void UserNamePopup::onReply(const Reply& reply)
+void UserNamePopup::onHttpRequestCompleted(const Reply& reply)
 {
     const std::string userId = reply.isAccepted() ? Utils::getUserID(reply.body) : "";
     if (userId.empty())

@@ -21,9 +21,9 @@ protected:
     void onBackKey() override {}
 
 private:
-    void save();
+    void MenuCallback();
     void createNewUser(const std::string& name);
-    void onReply(const Reply& reply);
+    void onHttpRequestCompleted(const Reply& reply);
     void showNotSaveError();
     void refuse(const char* messageKey, double startScale);
 

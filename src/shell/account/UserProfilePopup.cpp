@@ -15,7 +15,6 @@ namespace
 {
 constexpr double LEFT = 0.08;
 constexpr double RIGHT = 0.92;
-constexpr Color BRASS{210, 157, 97};
 constexpr Color SILVER{192, 192, 192};
 constexpr Color SLATE{64, 64, 64};
 
@@ -33,9 +32,9 @@ std::unique_ptr<UserProfilePopup> UserProfilePopup::getUserProfilePopup()
 UserProfilePopup::UserProfilePopup() : Overlay(180, "CommonUI/bg_user_profile@2x.png", {0.713, 0.52})
 {
     addHeader();
-    addRule(0.81, BRASS);
+    addRule(0.81, Colours::RULE);
     addStanding();
-    addRule(0.71, BRASS);
+    addRule(0.71, Colours::RULE);
     addRecord(0.6, "user_profile_no_of_bets_won", std::to_string(KEY_TOTAL_BETS_WON.get()), WHITE);
     addRule(0.545, SLATE);
     addRecord(0.49, "user_profile_no_of_races_won", std::to_string(KEY_TOTAL_RACES_WON.get()), WHITE);

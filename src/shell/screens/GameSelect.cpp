@@ -19,26 +19,28 @@ void GameSelect::build()
               .titleAt = {0.178, 0.86},
               .onBack = clickingTo(Routes::home)});
 
-    const bool teachesBetting = KEY_BET_TUTORIAL_PENDING.get();
-    const bool teachesRacing = !teachesBetting && KEY_RACE_TUTORIAL_PENDING.get();
-    addMode("GameNBetSelect/race_mode_selectio@2x.png", Layout::columns().left, Routes::stable,
-            teachesRacing ? TUTORIAL_TEXTS[7] : nullptr);
-    addMode("GameNBetSelect/bet_mode_selectio@2x.png", Layout::columns().right, Routes::gameMode,
-            teachesBetting ? TUTORIAL_TEXTS[1] : nullptr);
+    teachesBetting = KEY_BET_TUTORIAL_PENDING.get();
+    teachesRacing = !teachesBetting && KEY_RACE_TUTORIAL_PENDING.get();
+    addMode("GameNBetSelect/race_mode_selectio@2x.png", Layout::columns().left,
+            teachesRacing ? TUTORIAL_TEXTS[7] : nullptr, [this] { gotoRace(); });
+    addMode("GameNBetSelect/bet_mode_selectio@2x.png", Layout::columns().right,
+            teachesBetting ? TUTORIAL_TEXTS[1] : nullptr, [this] { gotoBet(); });
 }
 
-void GameSelect::addMode(const char* poster, double x, const Route<>& route, const char* tip)
+void GameSelect::addMode(const char* poster, double x, const char* tip, Button::Callback action)
 {
     const bool isTaught = tip != nullptr;
-    const auto choose = [this, &route, isTaught]
-    {
-        if (!acceptPress(/*passesTutorial=*/isTaught))
-            return;
-        dismissTutorial();
-        route();
-    };
     const Vec2 middle = Layout::screen().at(x, 0.48);
-    add<Button>({.at = middle, .size = Layout::box().part(0.24, 0.434), .z = isTaught ? 5 : 3}, poster, choose);
+    add<Button>({.at = middle, .size = Layout::box().part(0.24, 0.434), .z = isTaught ? 5 : 3}, poster,
+                std::move(action));
     if (isTaught)
         showTutorial("Tutorial/character_design_smile.png", tip).pointAt(middle, /*withDimmer=*/true);
+}
+
+void GameSelect::choose(const Route<>& route, bool isTaught)
+{
+    if (!acceptPress(/*passesTutorial=*/isTaught))
+        return;
+    dismissTutorial();
+    route();
 }

@@ -15,5 +15,11 @@ protected:
 
 private:
     /// With a tip, the guide points at this mode.
-    void addMode(const char* poster, double x, const Route<>& route, const char* tip);
+    void addMode(const char* poster, double x, const char* tip, engine::Button::Callback action);
+    void gotoRace() { choose(Routes::stable, teachesRacing); }
+    void gotoBet() { choose(Routes::gameMode, teachesBetting); }
+    void choose(const Route<>& route, bool isTaught);
+
+    bool teachesBetting = false;
+    bool teachesRacing = false;
 };

@@ -60,7 +60,7 @@ void HomeScene::onPopupConfirmed(POPUP_ID id)
     if (id == POPUP_JOIN_BONUS)
         startTutorial();
     else if (id == POPUP_EARN_COINS)
-        FreeCoins::startVideo();
+        FreeCoins::watchAds();
 }
 
 void HomeScene::onBackKey()

@@ -79,7 +79,7 @@ void Shop::build()
                  "Shop/ico_share_game@2x.png",
                  text("share_game"),
                  rewardText(FreeCoins::SHARE_REWARD),
-                 [this] { shareGame(); }});
+                 [this] { earnCoin(Reward::Share); }});
     addPopup(POPUP_NO_VIDEO);
     FreeCoins::preloadVideo();
 }
@@ -104,7 +104,7 @@ void Shop::addVideoCard(double x, int number)
     const Vec2 place{x, 0.585};
     if (FreeCoins::hasVideosLeftToday())
         addCard({place, ICON, text("watch_video_ad") + " " + std::to_string(number),
-                 rewardText(FreeCoins::VIDEO_REWARD), [this] { watchVideo(); }});
+                 rewardText(FreeCoins::VIDEO_REWARD), [this] { earnCoin(Reward::Video); }});
     else
         addCard({place, ICON, text("no_video_ad"), text("no_video_ad_try_tomorrow")});
 }
@@ -126,27 +126,24 @@ void Shop::addCard(const Card& card)
     addLine(card.note, Fonts::LIGHT, 0.38, Colours::GOLD);
 }
 
-void Shop::watchVideo()
+void Shop::earnCoin(Reward reward)
 {
     if (!acceptPress())
         return;
-    if (FreeCoins::hasVideosLeftToday())
-        FreeCoins::startVideo();
-    else
-        goBack();
-}
-
-void Shop::shareGame()
-{
-    if (!acceptPress())
-        return;
-    if (KEY_SHARE_REWARD_TAKEN.get())
+    if (reward == Reward::Video && FreeCoins::hasVideosLeftToday())
     {
-        goBack();
-        return;
+        FreeCoins::watchAds();
     }
-    FreeCoins::share();
-    Utils::updateCoinBalanceDelayed(form == Form::OverHost ? *getParent() : *this);
+    else if (reward == Reward::Share && !KEY_SHARE_REWARD_TAKEN.get())
+    {
+        FreeCoins::share();
+        Utils::updateCoinBalanceDelayed(form == Form::OverHost ? *getParent() : *this);
+    }
+    else
+    {
+        // The cards are not built again, so one that has been used up is still there to be pressed.
+        goBack();
+    }
 }
 
 void Shop::goBack()

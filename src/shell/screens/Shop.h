@@ -33,11 +33,16 @@ protected:
 private:
     struct Card;
 
+    enum class Reward
+    {
+        Video,
+        Share
+    };
+
     void addHeading();
     void addVideoCard(double x, int number);
     void addCard(const Card& card);
-    void watchVideo();
-    void shareGame();
+    void earnCoin(Reward reward);
     void goBack();
     void returnToOpener() const;
 

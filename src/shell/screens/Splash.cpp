@@ -27,7 +27,12 @@ void Splash::build()
 
     director().getImages().preload(logo.getImage());
     preloadImages();
-    run(after(1.6, [] { Routes::loading.by(Transition::crossFade(1.2)); }));
+    run(after(1.6, gotoHome));
+}
+
+void Splash::gotoHome()
+{
+    Routes::loading.by(Transition::crossFade(1.2));
 }
 
 void Splash::onBackKey()

@@ -13,4 +13,8 @@ public:
 protected:
     void build() override;
     void onBackKey() override;
+
+private:
+    /// By way of the loading screen.
+    static void gotoHome();
 };

@@ -1,6 +1,7 @@
 #include "shell/widgets/Overlay.h"
 
 #include "shell/Animations.h"
+#include "shell/Tags.h"
 #include "shell/widgets/ScreenFrame.h"
 
 using namespace engine;
@@ -8,7 +9,8 @@ using namespace engine;
 Overlay::Overlay(int dimming, const std::string& panelImage, Size panelSize)
     : panel(add<Sprite>({.at = box.centre(), .size = box.part(panelSize.width, panelSize.height), .z = 1}, panelImage))
 {
-    Layout::addDimmer(*this, dimming);
+    panel.setTag(TAG_POPUP_PANEL);
+    Layout::addDimmer(*this, dimming).setTag(TAG_POPUP_DIMMER);
     setCascading(true);
     setGlobalZ(Layer::OVERLAY);
     setVisible(false);

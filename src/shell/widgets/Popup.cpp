@@ -11,6 +11,7 @@
 #include "shell/Routes.h"
 #include "shell/Sound.h"
 #include "shell/Style.h"
+#include "shell/Tags.h"
 #include "shell/widgets/StatusBar.h"
 
 using namespace engine;
@@ -91,6 +92,27 @@ Wording wordingOf(POPUP_ID id)
     }
     return {};
 }
+
+/// Marks the dialog's gift as taken and returns its coins; 0 for a dialog that gives none.
+double claimGift(POPUP_ID id)
+{
+    switch (id)
+    {
+    case POPUP_JOIN_BONUS:
+    case POPUP_DAILY_BONUS:
+        KEY_JOIN_BONUS_PENDING.set(false);
+        KEY_LAST_DAILY_BONUS_TIME.set(Utils::getDiffSeconds());
+        return id == POPUP_JOIN_BONUS ? JOIN_BONUS : DAILY_BONUS;
+    case POPUP_CREDITS_GIFT:
+        KEY_CREDITS_GIFT_PENDING.set(false);
+        return CREDITS_BONUS;
+    case POPUP_TUTORIAL_GIFT:
+        KEY_TUTORIAL_GIFT_PENDING.set(false);
+        return TUTORIAL_COMPLETION_BONUS;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 std::unique_ptr<Popup> Popup::getPopup(POPUP_ID id, PopupOwner& owner)
@@ -104,14 +126,17 @@ Popup::Popup(POPUP_ID id, PopupOwner& owner)
 {
     const Wording wording = wordingOf(id);
     setTag(id);
+    messageLabel.setTag(TAG_POPUP_MESSAGE);
     messageLabel.setAlignment(Align::Centre);
     messageLabel.setMaxWidth(0.9 * panel.getSize().width);
     setMessage(wording.message);
 
+    const auto addAnswer = [this](const std::string& caption, double x, int buttonTag)
+    { addButton(caption, x, [this, buttonTag] { MenuCallback(buttonTag); }).setTag(buttonTag); };
     const bool hasCancelButton = !wording.cancel.empty();
     if (hasCancelButton)
-        addButton(wording.cancel, 0.35, [this] { cancel(); });
-    addButton(wording.ok, hasCancelButton ? 0.65 : 0.5, [this] { confirm(); });
+        addAnswer(wording.cancel, 0.35, TAG_POPUP_CANCEL);
+    addAnswer(wording.ok, hasCancelButton ? 0.65 : 0.5, TAG_POPUP_OK);
 }
 
 void Popup::setMessage(const std::string& message)
@@ -125,61 +150,43 @@ void Popup::show(const std::string& message)
     show();
 }
 
-void Popup::confirm()
+void Popup::MenuCallback(int buttonTag)
 {
     Utils::playEffect(EFFECT_BUTTON_CLICK);
     if (id != POPUP_CONNECTION_FAILED)
         gotoHome();
-
-    switch (id)
-    {
-    case POPUP_JOIN_BONUS:
-    case POPUP_DAILY_BONUS:
-        KEY_JOIN_BONUS_PENDING.set(false);
-        KEY_LAST_DAILY_BONUS_TIME.set(Utils::getDiffSeconds());
-        grant(id == POPUP_JOIN_BONUS ? JOIN_BONUS : DAILY_BONUS);
-        break;
-    case POPUP_CREDITS_GIFT:
-        KEY_CREDITS_GIFT_PENDING.set(false);
-        grant(CREDITS_BONUS);
-        break;
-    case POPUP_TUTORIAL_GIFT:
-        KEY_TUTORIAL_GIFT_PENDING.set(false);
-        grant(TUTORIAL_COMPLETION_BONUS);
-        break;
-    case POPUP_EARN_COINS:
-        KEY_LAST_EARN_COINS_POPUP_TIME.set(Utils::getDiffSeconds());
-        break;
-    case POPUP_CONNECTION_FAILED:
-        Utils::playEffect(EFFECT_BUTTON_CLICK);
-        Routes::logo();
-        break;
-    case POPUP_UPDATE:
-        DeviceServices::goToRatePage();
-        break;
-    case POPUP_EXIT:
-    case POPUP_MAINTENANCE:
-        director().end();
-        break;
-    default:
-        break;
-    }
-    owner.onPopupConfirmed(id);
-}
-
-void Popup::cancel()
-{
-    Utils::playEffect(EFFECT_BUTTON_CLICK);
-    gotoHome();
     if (id == POPUP_EARN_COINS)
         KEY_LAST_EARN_COINS_POPUP_TIME.set(Utils::getDiffSeconds());
+
+    if (buttonTag == TAG_POPUP_OK)
+        confirm();
     else if (id == POPUP_CONNECTION_FAILED)
         director().end();
 }
 
-void Popup::grant(double coins)
+void Popup::confirm()
 {
-    Utils::incrementCoinBal(coins);
-    Utils::runCoinBlastAnim(*getParent());
-    Utils::saveUserData();
+    const double coins = claimGift(id);
+    if (coins > 0)
+    {
+        Utils::incrementCoinBal(coins);
+        Utils::runCoinBlastAnim(*getParent());
+    }
+    else if (id == POPUP_CONNECTION_FAILED)
+    {
+        Utils::playEffect(EFFECT_BUTTON_CLICK);
+        Routes::logo();
+    }
+    else if (id == POPUP_UPDATE)
+    {
+        DeviceServices::goToRatePage();
+    }
+    else if (id == POPUP_EXIT || id == POPUP_MAINTENANCE)
+    {
+        director().end();
+    }
+
+    owner.onPopupConfirmed(id);
+    if (coins > 0)
+        Utils::saveUserData();
 }

@@ -56,9 +56,8 @@ public:
     POPUP_ID id;
 
 private:
+    void MenuCallback(int buttonTag);
     void confirm();
-    void cancel();
-    void grant(double coins);
 
     PopupOwner& owner;
     engine::Label& messageLabel;

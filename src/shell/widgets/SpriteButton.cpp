@@ -1,6 +1,7 @@
 #include "shell/widgets/SpriteButton.h"
 
 #include "shell/Style.h"
+#include "shell/Tags.h"
 
 using namespace engine;
 
@@ -19,8 +20,8 @@ std::unique_ptr<SpriteButton> SpriteButton::buttonWithAnimFrame(const std::strin
 }
 
 SpriteButton::SpriteButton(const std::string& image, const std::string& caption, double fontSize)
-    : Sprite(image),
-      label(add<Label>({.at = at(0.5, 0.5), .opacity = labelOpacityFor(OPAQUE)}, caption, Fonts::BOLD, fontSize))
+    : Sprite(image), label(add<Label>({.at = at(0.5, 0.5), .tag = TAG_BUTTON_LABEL, .opacity = labelOpacityFor(OPAQUE)},
+                                      caption, Fonts::BOLD, fontSize))
 {
 }
 

@@ -3,7 +3,9 @@
 #include "data/Coins.h"
 #include "data/Keys.h"
 #include "platform/actions/Actions.h"
-#include "shell/Screen.h"
+#include "shell/Routes.h"
+#include "shell/Style.h"
+#include "shell/Tags.h"
 #include "shell/account/UserProfilePopup.h"
 #include "shell/widgets/Buttons.h"
 
@@ -41,20 +43,6 @@ void pop(Node& box, Vec2 scale)
     box.run(sequence(scaleTo(STEP_SECONDS, scale), scaleTo(STEP_SECONDS, 1)));
 }
 
-void addSettings(Screen& screen)
-{
-    const Rect& area = Layout::screen();
-    const double side = 0.05 * area.height();
-    Overlay& settings = screen.adopt({.z = 6}, Routes::settings());
-    screen.add<PaddedButton>({.at = area.origin + Vec2{side, side}, .z = 4},
-                             iconOfHeight("CommonUI/btt_menu_settings@2x.png", side), Size{side, side},
-                             [&screen, &settings]
-                             {
-                                 if (screen.isClickable(/*passesTutorial=*/true))
-                                     settings.show();
-                             });
-}
-
 void withStatusBar(const Node& screen, void (StatusBar::*countUp)(double), double delay)
 {
     if (auto* bar = dynamic_cast<StatusBar*>(screen.findChild(TAG_STATUS_BAR)))
@@ -62,19 +50,20 @@ void withStatusBar(const Node& screen, void (StatusBar::*countUp)(double), doubl
 }
 } // namespace
 
-std::unique_ptr<StatusBar> StatusBar::getNode(Screen& screen)
+std::unique_ptr<StatusBar> StatusBar::getNode()
 {
-    return std::make_unique<StatusBar>(screen);
+    return std::make_unique<StatusBar>();
 }
 
-StatusBar::StatusBar(Screen& screen) : screen(screen)
+StatusBar::StatusBar()
 {
     const Rect& area = Layout::screen();
     add<Sprite>({.at = area.at(0.5, BAR_Y), .size = area.part(1, 0.05), .color = Color{42, 53, 75}}, Art::PLAIN);
-    addBox(0.125);
+    addBox(0.125, TAG_STATUS_NAME);
     addExperienceBox();
-    trophies = addCounter(0.625, Art::trophyTierIcon(KEY_TROPHIES.get()), std::to_string(KEY_TROPHIES.get()));
-    coins = addCounter(0.875, Art::COIN_ICON, Utils::getCoinBalString());
+    trophies = addCounter(0.625, TAG_STATUS_TROPHIES, Art::trophyTierIcon(KEY_TROPHIES.get()),
+                          std::to_string(KEY_TROPHIES.get()));
+    coins = addCounter(0.875, TAG_STATUS_COINS, Art::COIN_ICON, Utils::getCoinBalString());
 }
 
 void StatusBar::countUpExperience(double delay)
@@ -84,8 +73,8 @@ void StatusBar::countUpExperience(double delay)
     pop(*experienceBox, {POP_SCALE, 1});
     runSteps(delay, QUARTERS,
              [this, level, points](int step) {
-                 showExperience(quartersOf(level, step), quartersOf(points, step),
-                                percentOfLevel(points) * step / QUARTERS);
+                 updateExperience(quartersOf(level, step), quartersOf(points, step),
+                                  percentOfLevel(points) * step / QUARTERS);
              });
 }
 
@@ -110,8 +99,8 @@ void StatusBar::onEnter()
 {
     if (Utils::getUserName().size() >= GameConstants::SHORTEST_NAME)
         addNamePlate();
-    if (std::ranges::count(SCREENS_WITHOUT_SETTINGS, screen.getTag()) == 0)
-        addSettings(screen);
+    if (std::ranges::count(SCREENS_WITHOUT_SETTINGS, getParent()->getTag()) == 0)
+        addSettingsButton();
 }
 
 void StatusBar::Counter::show(const std::string& value) const
@@ -120,16 +109,17 @@ void StatusBar::Counter::show(const std::string& value) const
     row->align();
 }
 
-Node& StatusBar::addBox(double x)
+Node& StatusBar::addBox(double x, int boxTag)
 {
     const Rect& area = Layout::screen();
-    return add<Sprite>({.at = area.at(x, BAR_Y), .size = area.part(0.24, 0.05), .color = BLACK, .opacity = 60},
-                       Art::PLAIN);
+    return add<Sprite>(
+        {.at = area.at(x, BAR_Y), .size = area.part(0.24, 0.05), .tag = boxTag, .color = BLACK, .opacity = 60},
+        Art::PLAIN);
 }
 
 void StatusBar::addExperienceBox()
 {
-    Node& box = addBox(0.375);
+    Node& box = addBox(0.375, TAG_STATUS_XP);
     const auto addBar = [&](Color colour)
     {
         const Size size{0.5 * box.getSize().width, 0.015 * Layout::screen().height()};
@@ -145,18 +135,20 @@ void StatusBar::addExperienceBox()
     experienceBox = &box;
     addBar(BLACK);
     experienceBar = addBar(Colours::EXPERIENCE);
+    experienceBar->setTag(TAG_STATUS_XP_BAR);
     box.add<Sprite>({.at = box.at(0.1, 0.5), .height = iconHeight()}, Art::EXPERIENCE_ICON);
     levelLabel = addNumber(FONT_SIZE);
     levelLabel->setMaxWidth(0.2 * box.getSize().width);
     pointsLabel = addNumber(56.0 / 9);
+    pointsLabel->setTag(TAG_STATUS_XP_POINTS);
 
     const int points = KEY_EXPERIENCE.get() % EXPERIENCE_PER_LEVEL;
-    showExperience(KEY_EXPERIENCE.get() / EXPERIENCE_PER_LEVEL, points, percentOfLevel(points));
+    updateExperience(KEY_EXPERIENCE.get() / EXPERIENCE_PER_LEVEL, points, percentOfLevel(points));
 }
 
-StatusBar::Counter StatusBar::addCounter(double x, const std::string& icon, const std::string& value)
+StatusBar::Counter StatusBar::addCounter(double x, int boxTag, const std::string& icon, const std::string& value)
 {
-    Node& box = addBox(x);
+    Node& box = addBox(x, boxTag);
     auto& row = box.add<Menu>({.at = box.at(0.5, 0.5)}, 0.0235 * Layout::screen().width());
     row.append<Sprite>({.height = iconHeight()}, icon);
     auto& number = row.append<Label>({.color = Colours::GOLD}, "", Fonts::BOLD, Layout::fit(FONT_SIZE));
@@ -176,11 +168,22 @@ void StatusBar::addNamePlate()
         .setMaxWidth(0.18 * area.width());
     plate->align();
 
-    Overlay& profile = screen.adopt({.z = 7}, UserProfilePopup::getUserProfilePopup());
-    add<PaddedButton>({.at = area.at(0.125, BAR_Y)}, std::move(plate), Size{10, 0}, [&profile] { profile.show(); });
+    profile = &getParent()->adopt({.z = 7}, UserProfilePopup::getUserProfilePopup());
+    add<PaddedButton>({.at = area.at(0.125, BAR_Y)}, std::move(plate), Size{10, 0}, [this] { showProfilePopup(); });
 }
 
-void StatusBar::showExperience(int level, int points, double percent)
+void StatusBar::addSettingsButton()
+{
+    const Rect& area = Layout::screen();
+    const double side = 0.05 * area.height();
+    Node& screen = *getParent();
+    settings = &screen.adopt({.z = 6}, Routes::settings());
+    screen.add<PaddedButton>({.at = area.origin + Vec2{side, side}, .z = 4, .tag = TAG_STATUS_SETTINGS},
+                             iconOfHeight("CommonUI/btt_menu_settings@2x.png", side), Size{side, side},
+                             [this] { showSettings(); });
+}
+
+void StatusBar::updateExperience(int level, int points, double percent)
 {
     levelLabel->setText(std::to_string(level));
     pointsLabel->setText(std::to_string(points));

@@ -7,16 +7,15 @@
 #include "platform/scene/Label.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ProgressBar.h"
+#include "shell/widgets/Overlay.h"
 
 #include <functional>
-
-class Screen;
 
 class StatusBar : public engine::Node
 {
 public:
-    [[nodiscard]] static std::unique_ptr<StatusBar> getNode(Screen& screen);
-    explicit StatusBar(Screen& screen);
+    [[nodiscard]] static std::unique_ptr<StatusBar> getNode();
+    StatusBar();
 
     /// Each pops its box at once and, after the delay, runs in a few steps up to the value that is stored now.
     void countUpExperience(double delay);
@@ -37,14 +36,18 @@ private:
         void show(const std::string& value) const;
     };
 
-    Node& addBox(double x);
+    Node& addBox(double x, int boxTag);
     void addExperienceBox();
-    Counter addCounter(double x, const std::string& icon, const std::string& value);
+    Counter addCounter(double x, int boxTag, const std::string& icon, const std::string& value);
     void addNamePlate();
-    void showExperience(int level, int points, double percent);
+    void addSettingsButton();
+    void showProfilePopup() const { profile->show(); }
+    void showSettings() const { settings->show(); }
+    void updateExperience(int level, int points, double percent);
     void runSteps(double delay, int count, const std::function<void(int step)>& showStep);
 
-    Screen& screen;
+    Overlay* profile = nullptr;
+    Overlay* settings = nullptr;
     Node* experienceBox = nullptr;
     engine::ProgressBar* experienceBar = nullptr;
     engine::Label* levelLabel = nullptr;

@@ -4,6 +4,7 @@
 #include "shell/Animations.h"
 #include "shell/Layout.h"
 #include "shell/Style.h"
+#include "shell/Tags.h"
 
 using namespace engine;
 
@@ -37,15 +38,17 @@ Tutorial::Tutorial(const std::string& characterImage, const std::string& tip, Si
     : character(add<Sprite>({.height = 0.145 * Layout::screen().height(), .z = 1, .opacity = 0}, characterImage))
 {
     setGlobalZ(Layer::GUIDE);
+    character.setTag(TAG_TUTORIAL_CHARACTER);
     character.setScale(0);
     character.run(sequence(delay(0.5), growIn(1.5)));
 
     const bool onRight = tipSide == Side::Right;
     const Vec2 hinge = onRight ? Anchor::LEFT : Anchor::RIGHT;
     auto& box = add<Sprite>({.anchor = hinge, .size = Layout::screen().part(0.5, 0.15), .opacity = 0}, Art::TIP_BOX);
-    box.adopt({.anchor = hinge, .at = box.at(onRight ? 0.15 : 0.85, 0.5)},
+    box.adopt({.anchor = hinge, .at = box.at(onRight ? 0.15 : 0.85, 0.5), .tag = TAG_TUTORIAL_TEXT},
               fittedText(tip, box.getSize().part(0.82, 0.88)))
         .setAlignment(onRight ? Align::Left : Align::Right);
+    box.setTag(TAG_TUTORIAL_TIP);
     box.setCascading(true);
     box.setScale({0, 1});
     box.run(sequence(delay(1), growIn(1.5)));
@@ -55,11 +58,12 @@ void Tutorial::runFingerScaleAnim(Vec2 from, Vec2 to, bool withDimmer)
 {
     Node& screen = *getParent();
     if (withDimmer)
-        Layout::addDimmer(screen, 120, getZ());
+        Layout::addDimmer(screen, 120, getZ()).setTag(TAG_TUTORIAL_DIMMER);
 
     auto& hand = screen.add<Sprite>(
         {.anchor = Anchor::TOP, .at = from, .height = 0.124 * Layout::screen().height(), .z = getZ() + 1, .opacity = 0},
         "Tutorial/ico_tutorial_hand@2x.png");
+    hand.setTag(TAG_TUTORIAL_HAND);
     hand.setScale(0);
     hand.run(sequence(delay(1.5), together(growIn(1), moveTo(1, to)), Utils::getPulse()));
 }
