@@ -45,9 +45,9 @@ ScreenFrame::Parts Screen::addFrame(const ScreenFrame& frame)
     return parts;
 }
 
-StatusBar& Screen::addStatusBar(int z)
+void Screen::addStatusBar(int z)
 {
-    return adopt({.z = z, .tag = TAG_STATUS_BAR}, StatusBar::getNode());
+    adopt({.z = z, .tag = TAG_STATUS_BAR}, StatusBar::getNode());
 }
 
 Tutorial& Screen::showTutorial(const std::string& character, const std::string& tip, Vec2 at, Tutorial::Side tipSide,

@@ -15,8 +15,6 @@
 #include "shell/widgets/ScreenFrame.h"
 #include "shell/widgets/Tutorial.h"
 
-class StatusBar;
-
 class Screen : public engine::Node, public PopupOwner
 {
 public:
@@ -50,7 +48,7 @@ protected:
 
     /// Also adds the status bar, and gives the back key the back button's action.
     ScreenFrame::Parts addFrame(const ScreenFrame& frame);
-    StatusBar& addStatusBar(int z = 1);
+    void addStatusBar(int z = 1);
 
     /// Puts up the guide at these fractions of the screen, in place of an earlier one.
     Tutorial& showTutorial(const std::string& character, const std::string& tip, engine::Vec2 at = {0.9, 0.88},

@@ -155,6 +155,8 @@ TEST_F(Home, ModeChoiceLetsOnlyTheTaughtModeThrough)
 TEST_F(Home, CreditsGiftWaitsUntilItIsClaimedAndPaysOnce)
 {
     enter("btt_credits@2x.png", TAG_CREDITS);
+    tapImage("btt_menu_settings@2x.png");
+    EXPECT_TRUE(showsImage("close.png")) << "a dialog does not hold back the status bar";
     back();
     waitForTag(TAG_HOME, 1);
     EXPECT_EQ(KEY_COIN_BALANCE.get(), 0);
