@@ -31,9 +31,9 @@ def symbol_button(face, glyph, **sizing):
 
 
 def race_button():
-    """Gold, because the stable tints it red while a team cannot race."""
-    return medallion(GOLD, place(0, -19, glyphs.chequered_flag(NIGHT), scale=0.76, rotate=-8),
-                     text(0, 49.5, "RACE", 35, fill=GOLD.shine), text(0, 47.5, "RACE", 35, fill=NIGHT))
+    """The stable tints it red while a team cannot race, which puts out the green and leaves the ring and the flag."""
+    return medallion(GREEN, place(0, -19, glyphs.chequered_flag(NIGHT), scale=0.76, rotate=-8),
+                     text(0, 50.5, "RACE", 35, fill=GREEN.edge), text(0, 47.5, "RACE", 35, fill=WHITE))
 
 
 def bar(width, height, face, *content, pressed=False, trim=None, roundness=0.26):

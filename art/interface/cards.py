@@ -63,10 +63,11 @@ def mode_card(visible):
     return card.titled(0.187, 0.86, alcove(0.5 - offset), alcove(0.5 + offset))
 
 
-def events_card(visible, star_rule_y=0.73):
+def events_card(visible):
     """The betting and racing cards share an outline, because a recent list lays one over the other."""
     card = Card(visible)
-    return card.titled(0.182, 0.86, card.band(star_rule_y, rule=None))
+    light = rect(0, 0, card.width, card.y(0.68), fill=linear((0.4, "#34467c", 0.75), (1, "#34467c", 0)))
+    return card.titled(0.182, 0.86, light)
 
 
 def leaderboard_card():
@@ -107,6 +108,6 @@ def assets():
                        ("RaceHome/bg_shope_card", market_card), ("BetLobby/bet_card_container", runners_card)):
         yield Picture(f"{name}@2x.png", draw(SQUARISH), PANEL_DETAIL)
         yield Picture(f"{name}@1x.png", draw(WIDE), PANEL_DETAIL)
-    yield Picture("StageSelect/bg_betting_evnt_card@2x.png", events_card(BETWEEN, star_rule_y=0.74), PANEL_DETAIL)
+    yield Picture("StageSelect/bg_betting_evnt_card@2x.png", events_card(BETWEEN), PANEL_DETAIL)
     yield Picture("Leaderboard/leader_board_card_bg@2x.png", leaderboard_card(), PANEL_DETAIL)
     yield Picture("Shop/shop_card@2x.png", shop_card(), PANEL_DETAIL)

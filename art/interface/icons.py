@@ -15,7 +15,7 @@ def icon(width, height, *content):
 
 
 def league_cup():
-    return icon(208, 208, circle(0, -4, 50, fill=glow(GOLD.base, 0.4)),
+    return icon(240, 240, circle(0, -4, 50, fill=glow(GOLD.base, 0.4)),
                 place(0, 2, emblems.laurel(39, 7, 12, first=212, last=292), opacity=0.85),
                 place(0, -2, emblems.cup(GOLD, glyphs.horseshoe), scale=0.78, filter=shadow(1, 3, 2)),
                 emblems.sparkle(-17, -36, 8), emblems.sparkle(21, -12, 4.5))
@@ -87,7 +87,7 @@ def assets():
         yield Picture(f"CommonUI/trophy_{tier}@2x.png",
                       icon(64, 64, emblems.cup(metal),
                            emblems.sparkle(-22, -36, 14) if tier == "pro" else None))
-        yield Picture(f"StageSelect/tittle_{tier}_league@2x.png", icon(80, 60, emblems.league_badge(metal, rank)))
+        yield Picture(f"StageSelect/tittle_{tier}_league@2x.png", icon(160, 120, emblems.league_badge(metal, rank)))
 
     for name, drawing in (("CommonUI/ico_money", icon(64, 64, emblems.coin())),
                           ("CommonUI/ico_xp", icon(64, 64, emblems.experience())), ("CommonUI/ico_trophy",
@@ -102,8 +102,8 @@ def assets():
                                                                   icon(53, 46, glyphs.people(WHITE))),
                           ("Shop/ico_shop_earn_money", icon(42, 40,
                                                             emblems.coin())), ("Shop/ico_watch_video",
-                                                                               shop_offer(136, 104, BLUE, glyphs.play)),
-                          ("Shop/ico_share_game", shop_offer(156, 106, GREEN,
+                                                                               shop_offer(170, 130, BLUE, glyphs.play)),
+                          ("Shop/ico_share_game", shop_offer(170, 130, GREEN,
                                                              glyphs.share)), ("Tutorial/ico_tutorial_hand",
                                                                               pointing_hand())):
         yield Picture(f"{name}@2x.png", drawing)

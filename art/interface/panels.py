@@ -11,8 +11,30 @@ from toolkit.svg import (circle, clip, document, ellipse, glow, group, linear, p
 
 
 def dialog():
-    width, height = 261, 126
-    return document(width, height, tabbed_panel(width, height, width * 0.5, height * 0.175))
+    width, height = 261, 156
+    foot = height * 0.745
+    rule = linear((0, GOLD.dark, 0.1), (0.5, GOLD.base, 0.7), (1, GOLD.dark, 0.1), end=(1, 0))
+    return document(
+        width, height,
+        tabbed_panel(width, height, width * 0.5, 22, rect(0, foot, width, height - foot, fill=INK, opacity=0.5),
+                     rect(0, foot - 0.35, width, 0.7, fill=rule)))
+
+
+def name_field():
+    width, height = 200, 24
+    return document(width, height,
+                    rect(0.5, 0.5, width - 1, height - 1, rx=5, fill=linear(INK, NIGHT), stroke=SLATE, stroke_width=0.9))
+
+
+def message_ribbon():
+    """Fades out at both ends, so it stretches to any message. Its white edges take the message's colour."""
+    width, height = 160, 32
+
+    def fading(colour):
+        return linear((0, colour, 0), (0.19, colour, 0.97), (0.81, colour, 0.97), (1, colour, 0), end=(1, 0))
+
+    return document(width, height, rect(0, 0, width, height, fill=fading(INK)),
+                    [rect(0, y, width, 0.8, fill=fading(WHITE)) for y in (0, height - 0.8)])
 
 
 def overlay_panel():
@@ -80,6 +102,16 @@ def offer_card():
         polygon(ribbon, fill=linear(GOLD.shine, GOLD.light, "#fcd05c"), filter=shadow(0.4, 0.8, 0.7)))
 
 
+def list_plate(height, header):
+    """One row of a list of events or races, with a strip of `header` times its height for the heading."""
+    width = 370
+    return document(
+        width, height,
+        small_card(0, 0, width, height, rect(0, 0, width, height, fill=NIGHT, opacity=0.4),
+                   rect(0, height * header, width, height, fill=NIGHT, opacity=0.35),
+                   card_foot(width, height * header, height)))
+
+
 def shop_frame():
     """Nearly clear inside: the shop lays a second one over the offer to take the touch."""
     width, height = 141, 54
@@ -91,11 +123,11 @@ def shop_frame():
 
 
 def tip_strip():
-    """Serves as the guide's speech box and, stretched across the window, under the loading tips."""
-    width, height = 234, 44
-    outline = rounded(0.6, 0.6, width - 0.6, height - 0.6, (3,) * 4)
-    return document(width, height, path(outline, fill=linear(NAVY.base, NIGHT)),
-                    stroke(outline, linear(GOLD.light, GOLD.dark), 0.9))
+    """The guide's speech box and the ground of the loading tips. The margin holds its shadow."""
+    width, height = 270, 42
+    outline = rounded(3, 2.4, width - 3, height - 3.6, (7,) * 4)
+    return document(width, height, path(outline, fill=linear(NAVY.base, NAVY_DARK), filter=shadow(0, 0.8, 1.2, 0.9)),
+                    stroke(outline, linear(GOLD.shine, GOLD.base), 1))
 
 
 def loader_panel():
@@ -125,6 +157,10 @@ def tab_glow(colour, opacity):
 
 def assets():
     yield Picture("CommonUI/popup_small.png", dialog(), PANEL_DETAIL)
+    yield Picture("CommonUI/name_field.png", name_field(), PANEL_DETAIL)
+    yield Picture("CommonUI/message_ribbon.png", message_ribbon(), PANEL_DETAIL)
+    yield Picture("StageSelect/event_plate.png", list_plate(68, 0.21), PANEL_DETAIL)
+    yield Picture("StageSelect/recent_plate.png", list_plate(47, 0.33), PANEL_DETAIL)
     yield Picture("CommonUI/popup_big@2x.png", overlay_panel(), FINE_DETAIL)
     yield Picture("CommonUI/bg_user_profile@2x.png", profile_panel(), PANEL_DETAIL)
     yield Picture("BetLobby/bett_info_card@2x.png", runner_card(), FINE_DETAIL)

@@ -25,7 +25,7 @@ def race_board():
     chequers = (rect(finish + (column - 1) * square, row * square, square, square,
                      fill=(INK, FROST)[(row + column) % 2]) for row in range(20) for column in range(2))
     furlongs = "".join(f"M{start + (finish - start) * step / 8:.1f} 4V{height - 4}" for step in range(1, 8))
-    board = rect(0, 0, width, height, fill=linear((0, NAVY_DARK, 0.95), (1, NIGHT, 0.95)))
+    board = rect(0, 0, width, height, fill=linear((0, NAVY_DARK), (1, NIGHT)))
     margins = group(rect(0, 0, start, height), rect(finish, 0, width - finish, height), fill=INK, opacity=0.6)
     lanes = [lane(index, colour) for index, (colour, _) in enumerate(LANES)]
     start_line = rect(start - 1, 0, 2, height, fill=MIST, opacity=0.7)

@@ -43,11 +43,9 @@ def panel(left, top, right, bottom, *inside, corners=(CORNER,) * 4):
 
 
 def band(width, top, bottom, rule=SLATE):
-    """A header across a panel, with a fine rule under it unless the screen draws its own."""
+    """A header across a panel, with a fine rule under it."""
     strip = rect(0, top, width, bottom - top, fill=linear((0, "#34467c", 0.75), (1, "#1f2a4e", 0.75)))
     shade = rect(0, bottom, width, 5, fill=linear((0, BLACK, 0.3), (1, BLACK, 0)))
-    if rule is None:
-        return [strip, shade]
     fading = linear((0, rule, 0.25), (0.5, rule, 0.9), (1, rule, 0.25), end=(1, 0))
     return [strip, shade, rect(0, bottom - 0.35, width, 0.7, fill=fading)]
 

@@ -100,5 +100,5 @@ def loading():
 def assets():
     yield Picture("HomeScene/bg_intro1@2x.jpg", home)
     yield Picture("Splash/bg_splashscreen@2x.png", loading, scale=0.75)
-    yield Picture("StageSelect/bg_game_play@2x.jpg", lambda: _behind_cards(5, 0.34, NIGHT), scale=0.5)
-    yield Picture("CommonUI/bg_menu_common@2x.png", lambda: _behind_cards(12, 0.5, SKY_TOP), scale=0.375)
+    yield Picture("StageSelect/bg_game_play@2x.jpg", lambda: _behind_cards(5, 0.34, NIGHT), scale=0.375)
+    yield Picture("CommonUI/bg_menu_common@2x.png", lambda: _behind_cards(12, 0.5, SKY_TOP), scale=0.25)

@@ -1,9 +1,9 @@
-"""The pictures that the player chooses a way of playing from, and those of the two track surfaces."""
+"""The pictures that the player chooses a way of playing from, and the smaller ones that dress the menus."""
 
 from functools import partial
 
 from scenes import coats, jockeys, racecourse
-from scenes.backdrops import running_horse
+from scenes.backdrops import FIELD, running_horse
 from scenes.coats import Silks
 from scenes.drawing import tint
 from scenes.horse import racehorse
@@ -12,7 +12,7 @@ from scenes.racecourse import GRASS, SAND
 from toolkit.assets import Picture
 from toolkit.palette import (BLUE, BROWN, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, MIST, NAVY, NAVY_DARK, NIGHT, RED,
                              TEAL, TURF_DARK, WHITE, darken, lighten)
-from toolkit.svg import (circle, clip, document, ellipse, group, linear, path, place, radial, rect, shadow, star,
+from toolkit.svg import (circle, clip, document, ellipse, glow, group, linear, path, place, radial, rect, shadow, star,
                          stroke, text)
 
 POSTER = (490, 667)
@@ -53,6 +53,14 @@ def _coin_stack(x, y, coins):
                     path("M-54 0V14A54 19 0 0 0 54 14V0Z", fill=linear(GOLD, GOLD_DARK, BROWN, end=(1, 0))),
                     ellipse(0, 0, 54, 19, fill=linear(CREAM, GOLD)),
                     ellipse(0, 0, 40, 12.5, fill="none", stroke=GOLD_DARK, stroke_width=2.5))
+
+
+def coin_heap():
+    stacks = ((250, 196, 9), (140, 206, 6), (356, 208, 5), (72, 236, 2), (200, 244, 3), (312, 248, 2), (424, 240, 1))
+    return document(500, 300, ellipse(250, 170, 250, 130, fill=glow(GOLD, 0.22)),
+                    group((_coin_stack(*stack) for stack in stacks), filter=shadow(3, 6, 6)),
+                    (star(x, y, size, size / 4, 4, fill=CREAM) for x, y, size in ((338, 70, 20), (104, 76, 14),
+                                                                                 (436, 168, 11))))
 
 
 def _betting_slip():
@@ -105,7 +113,37 @@ def thumbnail(surface, coat):
                    running_horse(204, 330, 0.95, 4.8, coat, Silks(BLUE, WHITE, BLUE), 3))
 
 
+def banner_course():
+    """Stretched to the screen's shape, so it holds nothing round; the field is laid over it."""
+    width, height, horizon = 1110, 204, 112
+    window = {"x": 2, "y": 2, "width": width - 4, "height": height - 4, "rx": 15}
+    course = [racecourse.sky(width, horizon, top=-70), racecourse.cloud(180, 52, 0.5, 0.6),
+              racecourse.cloud(860, 36, 0.6, 0.45), racecourse.hills(width, horizon, 40, "#8a4c7c", seed=4),
+              racecourse.treeline(0, width, horizon + 4, 20, "#3a3560", seed=2),
+              rect(0, horizon, width, 24, fill=TURF_DARK), racecourse.ground(width, horizon + 14, height, GRASS, 200),
+              racecourse.rail(width, horizon + 22, 20, 60),
+              rect(0, 0, width, height, fill=linear((0, NIGHT, 0.6), (0.25, NIGHT, 0.1), (0.75, NIGHT, 0.1),
+                                                    (1, NIGHT, 0.6), end=(1, 0)))]
+    return document(width, height, group(course, clip_path=clip(rect(**window))),
+                    rect(**window, fill="none", stroke=linear(GOLD_LIGHT, GOLD_DARK), stroke_width=2.6))
+
+
+def banner_field():
+    places = ((330, 206, 0.6), (680, 208, 0.62), (160, 228, 0.7), (500, 230, 0.72), (880, 234, 0.8))
+    return document(1040, 250, (running_horse(*spot, *runner[3:]) for spot, runner in zip(places, FIELD)))
+
+
+def runner_emblem():
+    """White, for the runner cards to tint."""
+    figure = racehorse(4.6, coats.BAY, Silks(RED, WHITE, RED))
+    return document(280, 184, place(142, 180, group(figure, filter=tint(WHITE)), scale=0.76))
+
+
 def assets():
+    yield Picture("StageSelect/banner_course.png", banner_course)
+    yield Picture("StageSelect/banner_field.png", banner_field)
+    yield Picture("Shop/coin_heap.png", coin_heap, scale=0.9)
+    yield Picture("BetLobby/runner_emblem.png", runner_emblem)
     yield Picture("GameNBetSelect/race_mode_selectio@2x.png", race_poster)
     yield Picture("GameNBetSelect/bet_mode_selectio@2x.png", bet_poster)
     yield Picture("GameNBetSelect/ico_solo_mode@2x.png", solo)

@@ -113,6 +113,5 @@ def starting_gate():
 def assets():
     for name, surface in (("dirt", SAND), ("turf", GRASS)):
         for number, has_line in ((1, True), (2, False)):
-            yield Picture(f"RaceResult/dirt_race_track_tile_{name}{number}@2x.png", partial(tile, surface, has_line),
-                          scale=1.125)
+            yield Picture(f"RaceResult/dirt_race_track_tile_{name}{number}@2x.png", partial(tile, surface, has_line))
     yield Picture("RaceResult/race_start_point@2x.png", starting_gate, scale=1.25)

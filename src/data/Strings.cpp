@@ -47,3 +47,11 @@ std::string cutToBytes(std::string_view text, std::size_t maxBytes)
     return std::string(text.substr(0, length));
 }
 } // namespace Utils
+
+std::string Utils::capitals(std::string text)
+{
+    for (char& letter : text)
+        if (letter >= 'a' && letter <= 'z')
+            letter += 'A' - 'a';
+    return text;
+}

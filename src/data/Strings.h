@@ -17,6 +17,9 @@ std::vector<std::string> split(std::string_view text, char delimiter, unsigned e
 /// Replaces every occurrence from left to right, without searching what it has inserted.
 void replaceAll(std::string& text, std::string_view search, std::string_view replacement);
 
+/// With the letters a to z as capitals.
+std::string capitals(std::string text);
+
 /// The longest start of a UTF-8 text that has at most `maxBytes` bytes and ends between characters.
 std::string cutToBytes(std::string_view text, std::size_t maxBytes);
 } // namespace Utils

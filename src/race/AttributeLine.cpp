@@ -7,21 +7,22 @@ using namespace engine;
 namespace
 {
 
-constexpr double TEXT_HEIGHT = 0.6;
+constexpr Color CAPTION_COLOUR{186, 198, 222};
+constexpr double TEXT_HEIGHT = 0.64;
 constexpr double LONGEST_VALUE = 0.62;
 constexpr double LEAST_GAP = 2;
 
 /// How far the bar's top edge lies below the middle of the texts, in font sizes: clear of the descenders.
-constexpr double BAR_DROP = 0.72;
+constexpr double BAR_DROP = 0.74;
 
 } // namespace
 
 AttributeLine::AttributeLine(Attribute attribute, const Attributes& runner, const Style& style)
     : row(rowOf(attribute)),
-      caption(add<Label>({.anchor = Anchor::LEFT, .at = style.size.at(0, TEXT_HEIGHT), .color = Colours::MUTED},
-                         row.caption(), style.font, style.fontSize)),
+      caption(add<Label>({.anchor = Anchor::LEFT, .at = style.size.at(0, TEXT_HEIGHT), .color = CAPTION_COLOUR},
+                         row.caption(), Fonts::REGULAR, style.fontSize)),
       value(add<Label>({.anchor = Anchor::RIGHT, .at = style.size.at(1, TEXT_HEIGHT), .color = VALUE_COLOUR}, "",
-                       style.font, style.fontSize))
+                       style.valueFont, style.fontSize))
 {
     setAnchor(Anchor::CENTRE);
     Node::setSize(style.size);
@@ -30,9 +31,12 @@ AttributeLine::AttributeLine(Attribute attribute, const Attributes& runner, cons
     {
         const Vec2 corner = caption.getPosition() - Vec2{0, BAR_DROP * style.fontSize};
         const Size extent{style.size.width, style.barThickness};
-        add<Sprite>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = BLACK, .opacity = 250},
+        add<Sprite>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = BLACK, .opacity = 170},
                     Art::PLAIN);
-        bar = &add<ProgressBar>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = row.gauge->colour},
+        bar = &add<ProgressBar>({.anchor = Anchor::TOP_LEFT,
+                                 .at = corner,
+                                 .size = extent,
+                                 .color = Colours::paler(row.gauge->colour, 0.18)},
                                 Art::PLAIN, 0);
     }
     show(runner);

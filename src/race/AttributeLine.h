@@ -15,7 +15,7 @@ public:
     struct Style
     {
         engine::Size size;
-        const char* font;
+        const char* valueFont;
         double fontSize;
         double barThickness;
     };

@@ -6,7 +6,7 @@
 
 using namespace engine;
 
-LeagueTitle::LeagueTitle(League league) : LeagueTitle(league, nameOf(league), 8) {}
+LeagueTitle::LeagueTitle(League league) : LeagueTitle(league, nameOf(league), 9) {}
 
 LeagueTitle::LeagueTitle(League league, const std::string& heading, double fontSize)
 {

@@ -61,7 +61,7 @@ Node& OutcomeDialog::addReward(const char* boxImage, double y, const std::string
 {
     auto& box =
         panel.add<Sprite>({.at = panel.at(0.7, y), .size = {Layout::across(0.21), Layout::across(0.05)}}, boxImage);
-    addText({.at = panel.at(0.73, y)}, amount, TEXT_SIZE).setMaxWidth(0.66 * box.getSize().width);
+    addText({.at = panel.at(0.73, y)}, amount, 12).setMaxWidth(0.66 * box.getSize().width);
     return box;
 }
 

@@ -21,6 +21,11 @@ constexpr double START_X = 0.1;
 constexpr double FINISH_X = 0.94;
 constexpr double MARKER_SIZE = 0.16;
 
+Color letteringOf(int lane)
+{
+    return Colours::paler(LANE_COLOURS[lane], 0.42);
+}
+
 } // namespace
 
 RaceBoard::RaceBoard() : Sprite("RaceResult/race_status_bg@2x.png")
@@ -36,7 +41,7 @@ void RaceBoard::addRunner(int lane, const std::string& name)
                                 .tag = TAG_FIRST_MARKER + lane},
                                laneMarker(lane));
     Label& label = addText(
-        {.anchor = Anchor::LEFT, .at = pointOn(lane, 0.005), .tag = TAG_FIRST_NAME + lane, .color = LANE_COLOURS[lane]},
+        {.anchor = Anchor::LEFT, .at = pointOn(lane, 0.005), .tag = TAG_FIRST_NAME + lane, .color = letteringOf(lane)},
         name);
     label.setMaxWidth(marker.getBox().left() - label.getPosition().x - 1);
     lanes[lane] = {&marker, {&marker, &label}};
@@ -60,7 +65,7 @@ void RaceBoard::showPosition(int lane, int position)
 
 void RaceBoard::announceWinner(int lane, const std::string& name, double x)
 {
-    addText({.at = pointOn(lane, x), .color = LANE_COLOURS[lane]}, text("winner") + ": " + name).run(winnerBlink());
+    addText({.at = pointOn(lane, x), .color = letteringOf(lane)}, text("winner") + ": " + name).run(winnerBlink());
     for (Node* part : lanes[lane].blinkers)
         part->run(winnerBlink());
 }
@@ -72,5 +77,5 @@ Vec2 RaceBoard::pointOn(int lane, double x) const
 
 Label& RaceBoard::addText(const Place& place, const std::string& words)
 {
-    return add<Label>(place, words, Fonts::REGULAR, Layout::fit(7));
+    return add<Label>(place, words, Fonts::BOLD, Layout::fit(7.2));
 }

@@ -83,7 +83,7 @@ void RaceCardScreen::addTrackLine(const Track& track)
 
     auto line = std::make_unique<Menu>();
     line->append<Sprite>({.height = LeagueTitle::badgeHeight()}, Art::INFO_ICON);
-    line->append<Label>({}, track.getTrackDetails(), Fonts::REGULAR, Layout::fit(28 / 3.8));
+    line->append<Label>({}, track.getTrackDetails(), Fonts::REGULAR, Layout::fit(8.4));
     add<PaddedButton>({.anchor = Anchor::LEFT, .at = Layout::screen().at(LEFT_MARGIN, 0.895), .z = CONTENT_Z},
                       std::move(line), Size{4, 4}, showTrackInfo);
 }

@@ -68,7 +68,8 @@ void RaceView::showCountDown()
     double wait = FIRST_COUNT;
     for (const std::string& count : std::array<std::string, 4>{"3", "2", "1", text("start")})
     {
-        add<Toast>({.at = Layout::screen().centre()}, count, ToastStyle{.fontSize = 100, .wait = wait});
+        add<Toast>({.at = Layout::screen().centre()}, count,
+                   ToastStyle{.fontSize = 100, .wait = wait, .hasRibbon = false});
         wait += SECONDS_PER_COUNT;
     }
 }

@@ -12,7 +12,6 @@ using namespace engine;
 namespace
 {
 
-constexpr Color BACKGROUND{13, 18, 24};
 constexpr double TITLE_Y = 0.84;
 
 } // namespace
@@ -21,7 +20,7 @@ Color stateColour(bool isPending, bool isWon)
 {
     if (isPending)
         return Colours::YELLOW;
-    return isWon ? RecentRace::WON : RecentRace::LOST;
+    return isWon ? Colours::GOOD : Colours::BAD;
 }
 
 ActionPtr pendingPulse()
@@ -32,16 +31,13 @@ ActionPtr pendingPulse()
 RecentEntry::RecentEntry(const RecentRace& race, Size extent)
 {
     Node::setSize(extent);
-    add<Sprite>({.at = at(0.5, 0.5), .size = extent, .color = BACKGROUND}, Art::PLAIN);
-    add<LeagueTitle>({.anchor = Anchor::LEFT, .at = at(0.06, TITLE_Y)}, race.league,
+    add<Sprite>({.at = at(0.5, 0.5), .size = extent}, "StageSelect/recent_plate.png");
+    add<LeagueTitle>({.anchor = Anchor::LEFT, .at = at(0.02, TITLE_Y)}, race.league,
                      race.title + (race.isPending ? " (!)" : ""), 8);
     addReplayButton(race);
-    add<Sprite>({.at = at(0.5, 0.68), .size = {extent.width, Layout::across(0.001)}, .color = Colours::RULE},
-                Art::PLAIN);
-    add<Sprite>({.anchor = Anchor::BOTTOM_LEFT,
-                 .size = extent.part(0.005, 1),
-                 .color = stateColour(race.isPending, race.isWon)},
-                Art::PLAIN);
+    add<Sprite>(
+        {.at = at(0.016, 0.34), .size = extent.part(0.007, 0.46), .color = stateColour(race.isPending, race.isWon)},
+        Art::PLAIN);
 
     constexpr double COLUMN_WIDTH = 0.26;
     double x = 0.11;
@@ -61,16 +57,16 @@ void RecentEntry::addReplayButton(const RecentRace& race)
     };
     auto& button = add<Button>({.at = at(0.89, TITLE_Y), .size = {Layout::across(0.13), 0.27 * getSize().height}},
                                "Shop/btt_buy_shop@2x.png", press);
-    button.setTitle(text("watch_replay"), Fonts::BOLD, Layout::fit(28 / 4.4));
+    button.setTitle(text("watch_replay"), Fonts::BOLD, Layout::fit(7.2));
     if (race.isPending)
         button.run(pendingPulse());
 }
 
 void RecentEntry::addFigure(const RecentRace::Figure& figure, double x)
 {
-    add<Label>({.at = at(x, 0.52), .color = Colours::MUTED}, figure.caption, Fonts::LIGHT, Layout::fit(28 / 4.5));
+    add<Label>({.at = at(x, 0.5), .color = Colours::MUTED}, figure.caption, Fonts::REGULAR, Layout::fit(7.5));
     const auto& value =
-        add<Label>({.at = at(x, 0.24), .color = figure.colour}, figure.value, Fonts::BOLD, Layout::fit(7));
+        add<Label>({.at = at(x, 0.22), .color = figure.colour}, figure.value, Fonts::BOLD, Layout::fit(9));
     if (figure.icon.empty())
         return;
     const double height = value.getSize().height;

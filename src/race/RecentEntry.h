@@ -11,9 +11,6 @@
 
 struct RecentRace
 {
-    static constexpr engine::Color WON{29, 219, 0};
-    static constexpr engine::Color LOST{255, 35, 35};
-
     struct Figure
     {
         std::string caption;

@@ -1,5 +1,6 @@
 #include "race/RecentList.h"
 
+#include "data/Strings.h"
 #include "platform/ui/ScrollView.h"
 
 #include <utility>
@@ -26,12 +27,12 @@ void RecentList::addButton()
 {
     const bool anyPending = std::ranges::any_of(races, &RecentRace::isPending);
     auto& opener = screen.add<Button>({.at = Layout::screen().at(0.82, 0.868),
-                                       .size = Size{0.212, 0.047} * Layout::screen().height(),
+                                       .size = Size{0.26, 0.056} * Layout::screen().height(),
                                        .z = 3,
                                        .tag = TAG_BUTTON},
                                       "StageSelect/btt_recent_games@2x.png", "StageSelect/btt_recent_games_on@2x.png",
                                       [this] { showRecentList(true); });
-    opener.setTitle("   " + title + (anyPending ? "!" : ""), Fonts::REGULAR, Layout::fit(5.6)).setColor(Colours::GOLD);
+    opener.setTitle("   " + title + (anyPending ? "!" : ""), Fonts::REGULAR, Layout::fit(7.4)).setColor(Colours::GOLD);
     if (anyPending)
         opener.run(pendingPulse());
     button = &opener;
@@ -41,7 +42,7 @@ void RecentList::buildPanel()
 {
     const ScreenFrame frame{.background = "",
                             .card = Layout::cardForScreen("StageSelect/bg_racing_evnt_card"),
-                            .title = title,
+                            .title = Utils::capitals(title),
                             .onBack = [this] { showRecentList(false); }};
     frame.addTo(*this);
 

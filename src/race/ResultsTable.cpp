@@ -18,7 +18,6 @@ constexpr double POSITION_X = 0.1;
 constexpr double TEAM_X = 0.25;
 constexpr double TITLE_Y = 0.93;
 constexpr double CELL_SIZE = 28.0 / 3;
-constexpr Color OWN_MARK_COLOUR{48, 153, 61};
 
 /// Clear of the panel's right edge, and of the next column.
 constexpr double LAST_X = 0.965;
@@ -46,7 +45,7 @@ ResultsTable::ResultsTable(const Runners& runners, const Setup& setup)
 void ResultsTable::addTitleBar(const Setup& setup)
 {
     add<LeagueTitle>({.anchor = Anchor::LEFT, .at = at(0.035, TITLE_Y)}, setup.league,
-                     printed("%s %s", nameOf(setup.league), text("result")), 28 / 3.8);
+                     printed("%s %s", nameOf(setup.league), text("result")), 9);
     add<CaptionButton>({.at = at(0.86, TITLE_Y), .size = {Layout::across(0.13), Layout::across(0.03)}},
                        setup.replayImageStem + "@2x.png", setup.replayImageStem + "_on@2x.png", text("watch_replay"),
                        Layout::fit(8), setup.onReplay);
@@ -55,7 +54,10 @@ void ResultsTable::addTitleBar(const Setup& setup)
 void ResultsTable::addHeadings(const Setup& setup)
 {
     const auto addHeading = [this](double x, const std::string& heading)
-    { add<Label>({.anchor = Anchor::LEFT, .at = at(x, 0.76)}, heading, Fonts::LIGHT, Layout::fit(7)); };
+    {
+        add<Label>({.anchor = Anchor::LEFT, .at = at(x, 0.765), .color = Colours::MUTED}, heading, Fonts::REGULAR,
+                   Layout::fit(8.5));
+    };
 
     addHeading(POSITION_X, text("race_result_position"));
     addHeading(TEAM_X, text("race_result_team"));
@@ -84,7 +86,7 @@ void ResultsTable::addRow(int position, int lane, const std::string& name, const
     const Label& team = addCell(TEAM_X, setup.timeX - COLUMN_GAP - (isOwn ? OWN_MARK_WIDTH : 0), name, Fonts::BOLD);
     if (isOwn)
         addCell(team.getBox().right() / getSize().width + COLUMN_GAP, setup.timeX, "(" + text("you") + ")",
-                Fonts::LIGHT, OWN_MARK_COLOUR);
+                Fonts::REGULAR, Colours::GOOD);
     addCell(setup.timeX, LAST_X, time, Fonts::REGULAR);
     for (const CoinColumn& column : setup.coinColumns)
         addCell(column.x, LAST_X, column.cell(lane), Fonts::BOLD, Colours::GOLD);

@@ -30,6 +30,8 @@ public:
 
 private:
     void addAttributes(int lane, const Horse& runner, Style style);
+    void addEmblem(double y, engine::Color colour, int opacity);
 
+    bool isEnlarged;
     double textScale;
 };

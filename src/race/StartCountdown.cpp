@@ -15,9 +15,9 @@ constexpr int TAG_TIME = -120;
 } // namespace
 
 StartCountdown::StartCountdown()
-    : caption(addLabel(0.66, TAG_CAPTION, text("race_starts_in"))), time(addLabel(0.8, TAG_TIME, ""))
+    : caption(addLabel(0.73, TAG_CAPTION, text("race_starts_in"))), time(addLabel(0.885, TAG_TIME, ""))
 {
-    time.setColor(Colours::RED);
+    time.setColor(Colours::BAD);
 }
 
 bool StartCountdown::tick(int& secondsLeft)
@@ -38,5 +38,5 @@ void StartCountdown::show(int secondsLeft, bool isOver)
 Label& StartCountdown::addLabel(double x, int labelTag, const std::string& words)
 {
     return add<Label>({.anchor = Anchor::LEFT, .at = Layout::screen().at(x, 0.8142), .tag = labelTag}, words,
-                      Fonts::BOLD, Layout::fit(28 / 3.8));
+                      Fonts::BOLD, Layout::fit(9));
 }

@@ -51,7 +51,7 @@ protected:
     void addStatusBar(int z = 1);
 
     /// Puts up the guide at these fractions of the screen, in place of an earlier one.
-    Tutorial& showTutorial(const std::string& character, const std::string& tip, engine::Vec2 at = {0.9, 0.88},
+    Tutorial& showTutorial(const std::string& character, const std::string& tip, engine::Vec2 at = {0.92, 0.88},
                            Tutorial::Side tipSide = Tutorial::Side::Left, int z = 4);
     [[nodiscard]] bool isTutorialShowing() const { return tutorial && tutorial->isVisible(); }
     void dismissTutorial();

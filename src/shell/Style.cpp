@@ -3,6 +3,13 @@
 #include "data/Coins.h"
 
 #include <array>
+#include <cmath>
+
+engine::Color Colours::paler(engine::Color colour, double share)
+{
+    const auto lift = [share](double part) { return static_cast<std::uint8_t>(std::lerp(part, 255.0, share)); };
+    return {lift(colour.red), lift(colour.green), lift(colour.blue)};
+}
 
 const char* Art::trophyTierIcon(int trophies)
 {

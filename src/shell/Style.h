@@ -25,9 +25,15 @@ inline constexpr engine::Color UNDERLINE{60, 109, 242};
 /// The thin line under a heading.
 inline constexpr engine::Color RULE{210, 157, 97};
 inline constexpr engine::Color DISABLED{64, 64, 64};
+/// Good and bad news, light enough to be read on navy.
+inline constexpr engine::Color GOOD{104, 230, 130};
+inline constexpr engine::Color BAD{255, 122, 112};
+/// Tints for pictures.
 inline constexpr engine::Color RED{255, 0, 0};
-inline constexpr engine::Color GREEN{0, 255, 0};
 inline constexpr engine::Color YELLOW{255, 255, 0};
+
+/// Moved towards white by `share`, from 0 to 1: lettering needs a lighter shade than a bar or a disc does.
+[[nodiscard]] engine::Color paler(engine::Color colour, double share);
 } // namespace Colours
 
 namespace Art
@@ -42,6 +48,7 @@ inline constexpr const char* CLOSE_BUTTON = "CommonUI/close.png";
 inline constexpr const char* BIG_PANEL = "CommonUI/popup_big@2x.png";
 inline constexpr const char* SHOP_CARD = "Shop/shop_card@2x.png";
 inline constexpr const char* TIP_BOX = "Splash/tips_bg.png";
+inline constexpr const char* RIBBON = "CommonUI/message_ribbon.png";
 inline constexpr const char* BLUE_GLOW = "Shop/glow_shop_tittle@2x.png";
 inline constexpr const char* GOLD_GLOW = "StageSelect/glow_event_tittle@2x.png";
 inline constexpr const char* COIN_ICON = "CommonUI/ico_money@2x.png";

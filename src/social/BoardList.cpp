@@ -42,9 +42,9 @@ void BoardList::addHeadings(Node& screen)
     const auto addHeading = [&](double x, const std::string& heading, Vec2 anchor = Anchor::CENTRE)
     {
         screen.add<Label>({.anchor = anchor, .at = Layout::screen().at(x, 0.705), .z = 4}, heading, Fonts::BOLD,
-                          Layout::fit(70.0 / 11));
+                          Layout::fit(7.2));
     };
-    addHeading(0.14, text("user_profile_user"), Anchor::LEFT);
+    addHeading(0.119, text("user_profile_user"), Anchor::LEFT);
     addHeading(0.3, text("user_profile_user_country"));
     addHeading(0.425, text("user_profile_no_of_bets_won"));
     addHeading(0.55, text("user_profile_no_of_races_won"));
@@ -54,15 +54,16 @@ void BoardList::addHeadings(Node& screen)
 
 void BoardList::addRow(const Player& player, const std::string& name)
 {
-    Node& row = append({.size = getSize().part(1, 0.143)});
+    Node& row = append<Sprite>({.size = getSize().part(0.97, 0.143), .opacity = 12}, Art::PLAIN);
     const auto addCell = [&](double x, const std::string& value, double room = 0.145) -> Label&
     {
-        auto& cell = row.add<Label>({.at = row.at(x, 0.5)}, value, Fonts::BOLD, Layout::fit(8));
-        cell.setMaxWidth(room * row.getSize().width);
+        auto& cell = row.add<Label>({.at = row.at(0.5, 0.5) + Vec2{(x - 0.5) * getSize().width, 0}}, value, Fonts::BOLD,
+                                    Layout::fit(8));
+        cell.setMaxWidth(room * getSize().width);
         return cell;
     };
-    addCell(0.06, shortLine(name), 0.16).setAnchor(Anchor::LEFT);
-    addCell(0.26, shortLine(player.countryCode), 0.07);
+    addCell(0.03, shortLine(name), 0.185).setAnchor(Anchor::LEFT);
+    addCell(0.253, shortLine(player.countryCode), 0.07);
     addCell(0.405, wholeNumber(player.totalBetsWon));
     addCell(0.56, wholeNumber(player.totalRacesWon));
     addCell(0.715, wholeNumber(player.experience / GameConstants::EXPERIENCE_PER_LEVEL)).setColor(Colours::EXPERIENCE);

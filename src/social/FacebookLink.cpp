@@ -154,9 +154,8 @@ void FacebookLink::onLinkReply(const Reply& reply, const FacebookData& account)
 void FacebookLink::showFBLinked(bool isLinked)
 {
     director().getRunningScene()->add<Toast>(
-        {.at = Layout::screen().centre(), .color = isLinked ? Colours::GREEN : Colours::RED},
-        text(isLinked ? "facebook_linked_success" : "facebook_linked_fail"),
-        ToastStyle{.startScale = 2, .hasPlate = true});
+        {.at = Layout::screen().centre(), .color = isLinked ? Colours::GOOD : Colours::BAD},
+        text(isLinked ? "facebook_linked_success" : "facebook_linked_fail"), ToastStyle{.startScale = 2});
 
     if (isLinked)
     {

@@ -8,17 +8,19 @@ using namespace engine;
 
 namespace
 {
-constexpr int BAR_OPACITY = 200;
-constexpr double FONT_SIZE = 6.84;
+constexpr int TRACK_OPACITY = 200;
+/// Dim enough for the white text to be read across its end.
+constexpr int BAR_OPACITY = 105;
+constexpr double FONT_SIZE = 7.4;
 } // namespace
 
 CoolOffDisplay::CoolOffDisplay(Size barSize, Button::Callback onPress)
-    : track(add<Button>({.size = barSize, .color = BLACK, .opacity = BAR_OPACITY, .hidden = true}, Art::PLAIN,
+    : track(add<Button>({.size = barSize, .color = BLACK, .opacity = TRACK_OPACITY, .hidden = true}, Art::PLAIN,
                         std::move(onPress))),
       bar(add<ProgressBar>({.size = barSize, .opacity = BAR_OPACITY, .hidden = true}, Art::PLAIN, 0)),
       status(add<Label>({}, "", Fonts::REGULAR, Layout::fit(FONT_SIZE)))
 {
-    status.setMaxWidth(barSize.width);
+    status.setMaxWidth(0.94 * barSize.width);
     status.setShadow({0.4, -0.4});
 }
 

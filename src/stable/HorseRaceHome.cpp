@@ -131,20 +131,22 @@ void HorseRaceHome::addPages()
 
 void HorseRaceHome::showPendingTutorial()
 {
-    const auto guide = [this](const char* character, const char* tip, const Rect& button)
-    { showTutorial(character, tip).pointAt(button.at(0.6, 0.4), false); };
+    // At the rim of an add button, where the hand ends above the caption.
+    constexpr Vec2 RIM{0.7, 0.76};
+    const auto guide = [this](const char* character, const char* tip, const Rect& button, Vec2 spot)
+    { showTutorial(character, tip).pointAt(button.at(spot.x, spot.y), false); };
 
     const TeamPage& page = pageOf(1);
     switch (tutorialStep())
     {
     case Step::BuyHorse:
-        guide("Tutorial/character_design_smile2.png", TUTORIAL_TEXTS[8], page.getHorseCard().addButtonBox());
+        guide("Tutorial/character_design_smile2.png", TUTORIAL_TEXTS[8], page.getHorseCard().addButtonBox(), RIM);
         break;
     case Step::BuyJockey:
-        guide("Tutorial/character_design_smile3.png", TUTORIAL_TEXTS[10], page.getJockeyCard().addButtonBox());
+        guide("Tutorial/character_design_smile3.png", TUTORIAL_TEXTS[10], page.getJockeyCard().addButtonBox(), RIM);
         break;
     case Step::Race:
-        guide("Tutorial/character_design_smile4.png", TUTORIAL_TEXTS[12], page.getRaceButton().getBox());
+        guide("Tutorial/character_design_smile4.png", TUTORIAL_TEXTS[12], page.getRaceButton().getBox(), {0.82, 0.5});
         break;
     case Step::None:
         break;

@@ -43,10 +43,16 @@ void Market::addOffers()
 {
     const Rect& screen = Layout::screen();
     const Size card = (Layout::isWide() ? Size{0.31, 0.54} : Size{0.28, 0.56}) * screen.height();
+    const double margin = 0.05 * card.width;
     auto& strip = add<ScrollView>({.at = screen.at(0.5, 0.485), .z = 3}, ScrollView::Direction::Horizontal,
-                                  Size{0.815 * screen.width(), 1.1 * card.height}, 0.05 * card.width);
+                                  Size{0.936 * screen.width(), 1.1 * card.height}, margin);
+
+    // The strip runs from frame to frame, but at either end the cards come to rest further in.
+    const Place endGap{.size = {0.0605 * screen.width() - 2 * margin, card.height}};
+    strip.append(endGap);
     for (int offer = 0; offer < OFFER_COUNT; ++offer)
         strip.append<OfferCard>({}, trade.half, offer, trade.attributes, card, [this, offer] { purchase(offer); });
+    strip.append(endGap);
 }
 
 void Market::purchase(int offer)

@@ -5,21 +5,12 @@
 #include "shell/Style.h"
 #include "shell/widgets/Buttons.h"
 
-#include <numeric>
-
 using namespace engine;
 
 namespace
 {
 
 constexpr Color PRICE_COLOUR{63, 14, 18};
-
-/// A bar's colour is too dark for small letters on the card.
-Color paler(Color colour)
-{
-    const auto lift = [](std::uint8_t part) { return std::midpoint(part, WHITE.red); };
-    return {lift(colour.red), lift(colour.green), lift(colour.blue)};
-}
 
 } // namespace
 
@@ -29,11 +20,11 @@ OfferCard::OfferCard(const TeamHalf& half, int offer, std::span<const Attribute>
 {
     Sprite::setSize(size);
     add<Sprite>({.at = at(0.5, 0.785), .height = 0.2 * size.height}, half.portrait(offer));
-    add<Label>({.at = at(0.5, 0.648)}, half.names[offer], Fonts::REGULAR, 0.087 * size.width);
+    add<Label>({.at = at(0.5, 0.648)}, half.names[offer], Fonts::BOLD, 0.098 * size.width);
     addPrice(half.offers[offer].price);
     addAttributes(attributes, half.unpack(half.offers[offer].number));
     add<CaptionButton>({.at = at(0.5, 0.1), .size = {0.64 * size.width, 0.21 * size.width}},
-                       "StageSelect/btt_play2@2x.png", "RaceHome/btt_buy_on@2x.png", text("buy"), 0.1 * size.width,
+                       "StageSelect/btt_play2@2x.png", "RaceHome/btt_buy_on@2x.png", text("buy"), 0.11 * size.width,
                        std::move(onBuy))
         .setEnabled(!half.checkIfAlreadyPurchased(offer));
 }
@@ -41,24 +32,24 @@ OfferCard::OfferCard(const TeamHalf& half, int offer, std::span<const Attribute>
 void OfferCard::addPrice(double price)
 {
     add<Label>({.anchor = Anchor::LEFT, .at = at(0.03, 0.945), .color = PRICE_COLOUR},
-               printed("%ld00\nCOINS", static_cast<std::int64_t>(price)), Fonts::REGULAR, 0.042 * getSize().height)
+               printed("%ld00\nCOINS", static_cast<std::int64_t>(price)), Fonts::REGULAR, 0.045 * getSize().height)
         .setMaxWidth(0.32 * getSize().width);
 }
 
 void OfferCard::addAttributes(std::span<const Attribute> attributes, const Attributes& runner)
 {
-    constexpr double TOP = 0.59;
-    constexpr double HEIGHT = 0.4;
+    constexpr double TOP = 0.592;
+    constexpr double HEIGHT = 0.415;
     const double pitch = HEIGHT / static_cast<double>(attributes.size());
-    const AttributeLine::Style style{getSize().part(0.84, 0.05), Fonts::BOLD, 0.067 * getSize().width,
-                                     0.008 * getSize().height};
+    const AttributeLine::Style style{getSize().part(0.84, 0.05), Fonts::BOLD, 0.079 * getSize().width,
+                                     0.009 * getSize().height};
 
     double y = TOP - pitch / 2;
     for (const Attribute attribute : attributes)
     {
         auto& line = add<AttributeLine>({.at = at(0.5, y)}, attribute, runner, style);
         if (const std::optional<Gauge>& gauge = rowOf(attribute).gauge)
-            line.setValueColour(paler(gauge->colour));
+            line.setValueColour(Colours::paler(gauge->colour, 0.62));
         if (attribute == Attribute::JockeyStamina)
             line.setValue(printed("%d", runner.jockeyStamina));
         if (attribute == Attribute::TrackPreference)

@@ -12,8 +12,8 @@ using namespace engine;
 namespace
 {
 
-constexpr double NAME_FONT_SIZE = 7.47;
-constexpr double INVITATION_FONT_SIZE = 8;
+constexpr double NAME_FONT_SIZE = 8.2;
+constexpr double INVITATION_FONT_SIZE = 9;
 constexpr double ROW_MARGIN = 2;
 
 // Fractions of the screen. The heights count from the card's middle.
@@ -103,10 +103,9 @@ void TeamCard::addPortrait(int offer)
 {
     const auto at = [this](double y) { return Layout::screen().at(PORTRAIT_X, design.y + y); };
     content->add<Sprite>({.at = at(PORTRAIT_Y), .height = portraitSide()}, design.half.portrait(offer));
-    content->add<Label>({.at = at(NAME_Y), .color = Colours::MUTED}, design.half.names[offer], Fonts::REGULAR,
-                        Layout::fit(NAME_FONT_SIZE));
-    coolOff =
-        &content->add<CoolOffDisplay>({.at = at(COOL_OFF_Y)}, Size{ofHeight(0.18), ofHeight(0.036)}, actions.onCoolOff);
+    content->add<Label>({.at = at(NAME_Y)}, design.half.names[offer], Fonts::BOLD, Layout::fit(NAME_FONT_SIZE));
+    coolOff = &content->add<CoolOffDisplay>({.at = at(COOL_OFF_Y)}, Size{ofHeight(0.195), ofHeight(0.038)},
+                                            actions.onCoolOff);
     coolOff->setPartTags(design.coolOffTags, team);
 }
 

@@ -1,6 +1,7 @@
 #include "stable/TrainingRow.h"
 
 #include "data/Keys.h"
+#include "data/Strings.h"
 #include "data/Text.h"
 #include "platform/actions/Actions.h"
 #include "shell/Layout.h"
@@ -12,8 +13,8 @@ using namespace engine;
 namespace
 {
 
-constexpr double FONT_SIZE = 7;
-constexpr double PRICE_FONT_SIZE = 6.4;
+constexpr double FONT_SIZE = 7.8;
+constexpr double PRICE_FONT_SIZE = 7.2;
 
 struct RowTags
 {
@@ -39,16 +40,12 @@ std::string captionOf(Attribute attribute)
 {
     if (attribute == Attribute::JockeySkill)
         return "JOCKEY'S SKILL";
-    std::string caption = rowOf(attribute).caption();
-    for (char& letter : caption)
-        if (letter >= 'a' && letter <= 'z')
-            letter += 'A' - 'a';
-    return caption;
+    return Utils::capitals(rowOf(attribute).caption());
 }
 
 AttributeLine::Style lineStyle(Size row)
 {
-    return {row.part(0.6, 1), Fonts::REGULAR, Layout::fit(FONT_SIZE), 0.006 * Layout::screen().height()};
+    return {row.part(0.6, 1), Fonts::BOLD, Layout::fit(FONT_SIZE), 0.007 * Layout::screen().height()};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/GameTexts.h"
 #include "data/Keys.h"
 #include "data/Text.h"
+#include "race/EventPlate.h"
 #include "shell/Layout.h"
 #include "shell/Style.h"
 #include "shell/widgets/Buttons.h"
@@ -14,14 +15,9 @@ using namespace GameConstants;
 namespace
 {
 
-constexpr double TEXT_SIZE = 7.5;
+constexpr double OUTCOME_SIZE = 9.5;
 constexpr int COINS_PER_UNIT = 100;
 constexpr Color COOL_OFF_COLOUR{31, 197, 125};
-
-void appendText(Menu& line, const std::string& words, Color colour)
-{
-    line.append<Label>({.color = colour}, words, Fonts::REGULAR, Layout::fit(TEXT_SIZE));
-}
 
 void appendIcon(Menu& line, const char* icon)
 {
@@ -32,55 +28,51 @@ void appendIcon(Menu& line, const char* icon)
 
 LeagueCard::LeagueCard(int level, Button::Callback onPlay)
     : terms(LEAGUE_LEVELS[level]), trophiesNeeded(TROPHY_TIER_THRESHOLDS[level / PER_PAGE]),
-      baseLine(level % PER_PAGE == 0 ? 0.63 : 0.37)
+      middle(level % PER_PAGE == 0 ? 0.597 : 0.333)
 {
     if (KEY_TROPHIES.get() < trophiesNeeded)
         lock = Lock::Trophies;
     else if (!Utils::checkCanDecrementCoinBal(terms.entryFee))
         lock = Lock::Coins;
 
-    addCup(level);
+    add<EventPlate>({.at = pointAt(0.5, 0)}, RACE_LEAGUE_NAMES[level]);
+    add<Sprite>({.at = pointAt(0.195, -0.026), .height = 0.17 * Layout::screen().height()},
+                "StageSelect/ico_cup@2x.png");
     addOutcomes();
     addEntry(std::move(onPlay));
-}
-
-void LeagueCard::addCup(int level)
-{
-    add<Sprite>({.at = pointAt(0.3, -0.03), .height = 0.1315 * Layout::screen().height()},
-                "StageSelect/ico_cup@2x.png");
-    add<Label>({.at = pointAt(0.3, -0.12)}, RACE_LEAGUE_NAMES[level], Fonts::BOLD, Layout::fit(TEXT_SIZE));
 }
 
 void LeagueCard::addOutcomes()
 {
     const std::string win = text("race_win") + ": ";
-    addOutcome(0.014, text("win_or_loss") + " ", printed("+%d", terms.experienceShown), Colours::EXPERIENCE,
-               Art::EXPERIENCE_ICON);
-    addOutcome(-0.026, win, "+" + Utils::coinsText(terms.coinPrize), Colours::GOLD, Art::COIN_ICON);
-    addOutcome(-0.066, win, printed("+%d", terms.trophiesWon), WHITE, Art::TROPHY_ICON);
-    addOutcome(-0.106, text("race_loss") + ": ", printed("-%d", terms.trophiesLost), WHITE, Art::TROPHY_ICON);
+    addOutcome(pointAt(0.29, 0.01), text("win_or_loss") + " ", printed("+%d", terms.experienceShown),
+               Colours::EXPERIENCE, Art::EXPERIENCE_ICON);
+    addOutcome(pointAt(0.29, -0.06), win, "+" + Utils::coinsText(terms.coinPrize), Colours::GOLD, Art::COIN_ICON);
+    addOutcome(pointAt(0.53, 0.01), win, printed("+%d", terms.trophiesWon), WHITE, Art::TROPHY_ICON);
+    addOutcome(pointAt(0.53, -0.06), text("race_loss") + ": ", printed("-%d", terms.trophiesLost), WHITE,
+               Art::TROPHY_ICON);
 }
 
-void LeagueCard::addOutcome(double y, const std::string& caption, const std::string& value, Color colour,
+void LeagueCard::addOutcome(Vec2 at, const std::string& caption, const std::string& value, Color colour,
                             const char* icon)
 {
-    Menu& line = addLine({.anchor = Anchor::LEFT, .at = pointAt(0.52, y)}, caption, Colours::MUTED);
-    appendText(line, value, colour);
+    Menu& line = addLine({.anchor = Anchor::LEFT, .at = at}, caption, Colours::MUTED, OUTCOME_SIZE);
+    line.append<Label>({.color = colour}, value, Fonts::BOLD, Layout::fit(OUTCOME_SIZE));
     appendIcon(line, icon);
 }
 
 void LeagueCard::addEntry(Button::Callback onPlay)
 {
     const Rect& area = Layout::screen();
-    auto& play = add<CaptionButton>(
-        {.anchor = Anchor::LEFT, .at = pointAt(0.72, -0.04), .size = Size{0.177, 0.0573} * area.height()},
-        "StageSelect/btt_play2@2x.png", "StageSelect/btt_play2_on@2x.png", text("race_button"),
-        Layout::fit(28 / (Layout::isWide() ? 3.4 : 2.7)), std::move(onPlay));
+    auto& play =
+        add<CaptionButton>({.anchor = Anchor::LEFT, .at = pointAt(0.72, 0), .size = Size{0.19, 0.07} * area.height()},
+                           "StageSelect/btt_play2@2x.png", "StageSelect/btt_play2_on@2x.png", text("race_button"),
+                           Layout::fit(10.4), std::move(onPlay));
     const double x = area.fractionOf(play.getBox().centre()).x;
 
-    addLine({.at = pointAt(x, 0.014)}, "COOL-OFF:  " + clockText(static_cast<int>(terms.coolOffSeconds)),
-            COOL_OFF_COLOUR);
-    Menu& fee = addLine({.at = pointAt(x, -0.09)}, Utils::coinsText(terms.entryFee), Colours::GOLD);
+    addLine({.at = pointAt(x, EventPlate::HEADING_RISE)},
+            "COOL-OFF:  " + clockText(static_cast<int>(terms.coolOffSeconds)), COOL_OFF_COLOUR);
+    Menu& fee = addLine({.at = pointAt(x, -0.06)}, Utils::coinsText(terms.entryFee), Colours::GOLD);
     appendIcon(fee, Art::COIN_ICON);
     if (lock == Lock::None)
         return;
@@ -89,18 +81,18 @@ void LeagueCard::addEntry(Button::Callback onPlay)
     fee.setOpacity(LOCKED_OPACITY);
     const bool wantsTrophies = lock == Lock::Trophies;
     const int needed = wantsTrophies ? trophiesNeeded : COINS_PER_UNIT * static_cast<int>(terms.entryFee);
-    appendIcon(addLine({.at = pointAt(x, -0.125)}, text("require_coins", needed), Colours::MUTED),
+    appendIcon(addLine({.at = pointAt(x, -0.098)}, text("require_coins", needed), Colours::MUTED),
                wantsTrophies ? Art::TROPHY_ICON : Art::COIN_ICON);
 }
 
-Menu& LeagueCard::addLine(const Place& place, const std::string& words, Color colour)
+Menu& LeagueCard::addLine(const Place& place, const std::string& words, Color colour, double fontSize)
 {
     auto& line = add<Menu>(place, 0.008 * Layout::screen().height());
-    appendText(line, words, colour);
+    line.append<Label>({.color = colour}, words, Fonts::REGULAR, Layout::fit(fontSize));
     return line;
 }
 
 Vec2 LeagueCard::pointAt(double x, double y) const
 {
-    return Layout::screen().at(x, baseLine + y);
+    return Layout::screen().at(x, middle + y);
 }

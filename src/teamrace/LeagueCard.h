@@ -26,18 +26,20 @@ public:
     [[nodiscard]] Lock getLock() const { return lock; }
 
 private:
-    void addCup(int level);
+    static constexpr double TEXT_SIZE = 8.5;
+
     void addOutcomes();
-    void addOutcome(double y, const std::string& caption, const std::string& value, engine::Color colour,
+    void addOutcome(engine::Vec2 at, const std::string& caption, const std::string& value, engine::Color colour,
                     const char* icon);
     void addEntry(engine::Button::Callback onPlay);
-    engine::Menu& addLine(const engine::Place& place, const std::string& words, engine::Color colour);
+    engine::Menu& addLine(const engine::Place& place, const std::string& words, engine::Color colour,
+                          double fontSize = TEXT_SIZE);
 
-    /// `y` is a fraction of the screen's height above the card's base line.
+    /// `y` is a fraction of the screen's height above the card's middle.
     [[nodiscard]] engine::Vec2 pointAt(double x, double y) const;
 
     const GameConstants::LeagueLevel& terms;
     int trophiesNeeded;
-    double baseLine;
+    double middle;
     Lock lock = Lock::None;
 };

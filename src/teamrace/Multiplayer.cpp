@@ -15,6 +15,7 @@ constexpr const char* SCREEN_NAME = "Multiplayer";
 constexpr int TAG_MESSAGE = -121;
 /// Over all that tells of the race, but under the back button and the status bar.
 constexpr int MESSAGE_Z = 4;
+constexpr Color MESSAGE_GROUND{28, 37, 64};
 
 } // namespace
 
@@ -77,11 +78,13 @@ bool Multiplayer::acceptTrackPress() const
 void Multiplayer::addMessageBox()
 {
     const Rect& area = Layout::screen();
-    messageBox =
-        &add<ColorLayer>({.at = area.centre(), .size = area.size, .z = MESSAGE_Z, .color = WHITE, .hidden = true});
-    messageText = &messageBox->add<Label>({.at = messageBox->at(0.5, 0.5), .tag = TAG_MESSAGE, .color = BLACK}, "",
-                                          Fonts::REGULAR, Layout::fit(14));
-    messageText->setMaxWidth(0.9 * area.width());
+    messageBox = &add<ColorLayer>(
+        {.at = area.centre(), .size = area.size, .z = MESSAGE_Z, .color = MESSAGE_GROUND, .hidden = true});
+    messageBox->add<Sprite>({.at = messageBox->at(0.5, 0.5), .size = area.part(1, 0.14), .color = Colours::GOLD},
+                            Art::RIBBON);
+    messageText = &messageBox->add<Label>({.at = messageBox->at(0.5, 0.5), .tag = TAG_MESSAGE}, "", Fonts::REGULAR,
+                                          Layout::fit(14));
+    messageText->setMaxWidth(0.76 * area.width());
     messageText->run(forever(sequence(fadeOut(0.9), fadeIn(0.75))));
 }
 

@@ -57,9 +57,8 @@ void RaceSelect::onBackKey()
 PageSlider& RaceSelect::addPages()
 {
     const Rect& area = Layout::screen();
-    for (const double y : {0.73, 0.47, 0.2})
-        add<Sprite>({.at = area.at(0.5, y), .size = area.part(0.747, 0.01568), .z = 1},
-                    "StageSelect/border_star_yellow@2x.png");
+    add<Sprite>({.at = area.at(0.5, 0.74), .size = area.part(0.747, 0.01568), .z = 1},
+                "StageSelect/border_star_yellow@2x.png");
 
     return add<PageSlider>({}, *this,
                            PageSlider::Setup{.tabs = leagueTabs(), .gate = [this] { return isClickable(); }});

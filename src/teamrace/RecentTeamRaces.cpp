@@ -29,7 +29,7 @@ RecentRace describe(std::int32_t id)
                      {text("no_of_teams"), KEY_TEAM_RACE_TEAM_COUNT[id].get(), Colours::GOLD},
                      {text("prize"), isWon ? Utils::getRaceWinCoinsString(level) : "0", Colours::GOLD, Art::COIN_ICON},
                      {text("my_position_in_race"), KEY_TEAM_RACE_POSITION[id].get(),
-                      isWon ? RecentRace::WON : RecentRace::LOST}}},
+                      isWon ? Colours::GOOD : Colours::BAD}}},
         .replay = [id] { Routes::teamRaceReplay(id); }};
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/GameTexts.h"
 #include "data/Text.h"
-#include "shell/Layout.h"
 #include "shell/Style.h"
 #include "shell/widgets/Buttons.h"
 
@@ -36,7 +35,7 @@ BetSlip::BetSlip(const RunnerCard& card, Setup slipSetup)
 {
     Node::setSize(card.getSize());
     stake = &add<Label>({.tag = TAG_FIRST_STAKE + setup.lane, .color = Colours::GOLD}, "", Fonts::BOLD, fontSize);
-    stake->setMaxWidth(0.75 * getSize().width);
+    stake->setMaxWidth(0.7 * getSize().width);
     minus = &addStepButton("BetLobby/ico_reduce_money", 0.15, &StakeLadder::minusScrollerBet);
     plus = &addStepButton("BetLobby/ico_add_money", 0.85, &StakeLadder::addScrollerBet);
     minus->setTag(TAG_FIRST_MINUS + setup.lane);
@@ -68,8 +67,7 @@ void BetSlip::addBetButton()
     };
     add<CaptionButton>(
         {.at = at(0.5, BET_Y), .size = Size{0.64, 0.19} * getSize().width, .tag = TAG_FIRST_BET + setup.lane},
-        "BetLobby/btt_bet@2x.png", "BetLobby/btt_bet_on@2x.png", text("bet"), 28 / (Layout::isWide() ? 3.4 : 2.7),
-        press);
+        "BetLobby/btt_bet@2x.png", "BetLobby/btt_bet_on@2x.png", text("bet"), 0.11 * getSize().width, press);
 }
 
 void BetSlip::showStake()

@@ -41,8 +41,8 @@ bool GameSolo::admitsBet(int lane)
         return true;
 
     const bool isSmart = lane == TUTORIAL_LANE;
-    add<Toast>({.at = Layout::screen().centre(), .color = isSmart ? Colours::GREEN : Colours::RED},
-               text(isSmart ? "smart_bet" : "are_you_sure"), ToastStyle{.fontSize = 30});
+    add<Toast>({.at = Layout::screen().at(0.5, 0.41), .color = isSmart ? Colours::GOOD : Colours::BAD},
+               text(isSmart ? "smart_bet" : "are_you_sure"), ToastStyle{.fontSize = Layout::fit(22)});
     guide->chageCharacter(isSmart ? "Tutorial/character_design_smile3.png" : "Tutorial/character_design_aah.png");
     if (isSmart)
         tutorialBetDone();
@@ -51,7 +51,7 @@ bool GameSolo::admitsBet(int lane)
 
 void GameSolo::tutorialBetDone()
 {
-    guide->pointAt(startButton->getPosition(), false);
+    guide->pointAt(startButton->getBox().at(0.82, 0.62), false);
 }
 
 void GameSolo::start()

@@ -61,16 +61,16 @@ void GameMode::build()
 Label& GameMode::addChoice(const Choice& choice, Button::Callback action)
 {
     const Rect& area = Layout::screen();
-    const auto addText = [&](double y, const char* key, double fontSize) -> Label&
+    const auto addText = [&](double y, const char* key, const char* font, double fontSize) -> Label&
     {
-        return add<Label>({.at = area.at(choice.x, y), .z = choice.z, .color = Colours::GOLD}, text(key),
-                          Fonts::REGULAR, Layout::fit(fontSize));
+        return add<Label>({.at = area.at(choice.x, y), .z = choice.z, .color = Colours::GOLD}, text(key), font,
+                          Layout::fit(fontSize));
     };
 
-    addText(0.66, choice.headingKey, Fonts::TITLE_SIZE);
-    add<Button>({.at = area.at(choice.x, 0.5), .height = 0.2124 * area.height(), .z = choice.z}, choice.image,
+    addText(0.7, choice.headingKey, Fonts::BOLD, 13);
+    add<Button>({.at = area.at(choice.x, 0.5), .height = 0.28 * area.height(), .z = choice.z}, choice.image,
                 std::move(action));
-    return addText(0.34, choice.noteKey, 28 / 3.4);
+    return addText(0.29, choice.noteKey, Fonts::REGULAR, 10);
 }
 
 void GameMode::updatePerSec()

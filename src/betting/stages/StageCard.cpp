@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "platform/ui/Menu.h"
 #include "race/AttributeRows.h"
+#include "race/EventPlate.h"
 #include "shell/Layout.h"
 #include "shell/Style.h"
 #include "shell/widgets/Buttons.h"
@@ -16,16 +17,17 @@ namespace
 constexpr int TAG_NOTICE = -112;
 constexpr int TAG_PLAY = -114;
 
-constexpr double CAPTION_X = 0.15;
-constexpr double VALUE_X = 0.28;
-constexpr double FACTORS_X = 0.42;
+constexpr double CAPTION_X = 0.13;
+constexpr double VALUE_X = 0.25;
+constexpr double FACTORS_X = 0.405;
 constexpr double PLAY_X = 0.74;
-constexpr double LINE_HEIGHT = 0.04;
-constexpr Color FACTOR_COLOUR{130, 142, 168};
+constexpr double FIRST_LINE_Y = 0.04;
+constexpr double LINE_HEIGHT = 0.0435;
+constexpr Color VALUE_COLOUR{222, 229, 242};
 
 double textSize()
 {
-    return Layout::fit(28 / 4.5);
+    return Layout::fit(8);
 }
 
 std::string factorList(int level)
@@ -47,19 +49,18 @@ std::string factorList(int level)
 
 } // namespace
 
-StageCard::StageCard(const BetTerms& terms, double top, Button::Callback onPlay)
-    : top(top),
-      playButton(add<CaptionButton>({.at = pointAt(PLAY_X, 1), .size = Size{0.177, 0.0573} * Layout::screen().height()},
+StageCard::StageCard(const BetTerms& terms, double middle, Button::Callback onPlay)
+    : middle(middle),
+      playButton(add<CaptionButton>({.at = pointAt(PLAY_X, 0), .size = Size{0.19, 0.07} * Layout::screen().height()},
                                     "StageSelect/btt_play2@2x.png", "StageSelect/btt_play2_on@2x.png",
-                                    text("play_button"), Layout::fit(28 / (Layout::isWide() ? 3.4 : 2.7)),
-                                    std::move(onPlay))),
-      notice(add<Label>({.anchor = Anchor::TOP, .at = pointAt(PLAY_X, 1.8), .color = Colours::GOLD}, "", Fonts::REGULAR,
+                                    text("play_button"), Layout::fit(10.4), std::move(onPlay))),
+      notice(add<Label>({.at = pointAt(PLAY_X, EventPlate::HEADING_RISE), .color = Colours::GOLD}, "", Fonts::REGULAR,
                         textSize()))
 {
-    add<Label>({.anchor = Anchor::TOP_LEFT, .at = pointAt(CAPTION_X, -2)}, text("bet_info"), Fonts::BOLD,
-               Layout::fit(28 / 4.2));
     playButton.setTag(TAG_PLAY);
     notice.setTag(TAG_NOTICE);
+    add<EventPlate>({.at = pointAt(0.5, 0), .z = -1}, text("bet_info"));
+    add<Sprite>({.at = pointAt(0.849, 0), .width = Layout::across(0.062)}, badgeOf(terms.league()));
     addTerms(terms);
     addExperience(terms.experiencePerBet());
     addFactors(terms.level);
@@ -77,9 +78,9 @@ void StageCard::open()
     notice.setText("");
 }
 
-Vec2 StageCard::pointAt(double x, double line) const
+Vec2 StageCard::pointAt(double x, double y) const
 {
-    return Layout::screen().at(x, top - line * LINE_HEIGHT);
+    return Layout::screen().at(x, middle + y);
 }
 
 void StageCard::addTerms(const BetTerms& terms)
@@ -95,28 +96,31 @@ void StageCard::addTerms(const BetTerms& terms)
 
 void StageCard::addTerm(int line, const char* captionKey, const std::string& value, bool isUnlimited)
 {
-    add<Label>({.anchor = Anchor::TOP_LEFT, .at = pointAt(CAPTION_X, line), .color = Colours::MUTED}, text(captionKey),
+    const double y = FIRST_LINE_Y - line * LINE_HEIGHT;
+    add<Label>({.anchor = Anchor::LEFT, .at = pointAt(CAPTION_X, y), .color = Colours::MUTED}, text(captionKey),
                Fonts::REGULAR, textSize());
-    add<Label>({.anchor = Anchor::TOP_LEFT,
-                .at = pointAt(VALUE_X, line),
-                .color = isUnlimited ? Colours::GOLD : Colours::MUTED},
+    add<Label>({.anchor = Anchor::LEFT, .at = pointAt(VALUE_X, y), .color = isUnlimited ? Colours::GOLD : VALUE_COLOUR},
                ":     " + value, Fonts::REGULAR, textSize());
 }
 
 void StageCard::addExperience(int points)
 {
     constexpr double GAP = 2;
-    auto& line = add<Menu>({.anchor = Anchor::LEFT, .at = pointAt(FACTORS_X, 0.4)}, GAP);
+    auto& line = add<Menu>({.anchor = Anchor::LEFT, .at = pointAt(FACTORS_X, EventPlate::HEADING_RISE)}, GAP);
     line.append<Label>({.color = Colours::MUTED}, text("win_or_loss") + " ", Fonts::REGULAR, textSize());
     const auto& amount =
-        line.append<Label>({.color = Colours::EXPERIENCE}, printed("+%d", points), Fonts::REGULAR, textSize());
+        line.append<Label>({.color = Colours::EXPERIENCE}, printed("+%d", points), Fonts::BOLD, textSize());
     line.append<Sprite>({.height = 0.75 * amount.getSize().height}, Art::EXPERIENCE_ICON);
 }
 
+/// The longest list needs the most room for its last line, which passes below the play button.
 void StageCard::addFactors(int level)
 {
-    add<Label>({.anchor = Anchor::TOP_LEFT, .at = pointAt(FACTORS_X, 1.15), .color = Colours::MUTED},
+    add<Label>({.anchor = Anchor::LEFT, .at = pointAt(FACTORS_X, FIRST_LINE_Y), .color = Colours::MUTED},
                text("factors") + ": ", Fonts::REGULAR, textSize());
-    add<Label>({.anchor = Anchor::TOP_LEFT, .at = pointAt(FACTORS_X, 2.1), .color = FACTOR_COLOUR}, factorList(level),
-               Fonts::REGULAR, Layout::fit(28 / 4.8));
+    add<Label>({.anchor = Anchor::TOP_LEFT,
+                .at = pointAt(FACTORS_X, FIRST_LINE_Y - 0.65 * LINE_HEIGHT),
+                .color = VALUE_COLOUR},
+               factorList(level), Fonts::REGULAR, textSize())
+        .setMaxWidth((level < TOP_LEVEL ? 0.262 : 0.31) * Layout::screen().width());
 }

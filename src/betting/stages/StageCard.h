@@ -1,7 +1,7 @@
 #pragma once
 
 /// One betting level on a stage screen: its terms, the attributes that decide its races, and its play button with room
-/// for a notice below. It lays itself out in screen coordinates.
+/// for a notice above. It lays itself out in screen coordinates.
 
 #include "betting/BetTerms.h"
 #include "platform/ui/Button.h"
@@ -9,28 +9,28 @@
 class StageCard : public engine::Node
 {
 public:
-    /// Where the first line of terms stands, as a fraction of the screen's height.
-    static constexpr double UPPER = 0.64;
-    static constexpr double LOWER = 0.35;
+    /// Where the middle of a card lies, as a fraction of the screen's height.
+    static constexpr double UPPER = 0.595;
+    static constexpr double LOWER = 0.31;
 
-    StageCard(const BetTerms& terms, double top, engine::Button::Callback onPlay);
+    StageCard(const BetTerms& terms, double middle, engine::Button::Callback onPlay);
 
     /// Disables the play button and says why.
     void close(const std::string& reason);
     void open();
 
-    [[nodiscard]] engine::Vec2 playButtonPosition() const { return playButton.getPosition(); }
+    [[nodiscard]] engine::Rect playButtonBox() const { return playButton.getBox(); }
 
 private:
-    /// `line` counts lines of terms down from the first.
-    [[nodiscard]] engine::Vec2 pointAt(double x, double line) const;
+    /// `y` is a fraction of the screen's height above the card's middle.
+    [[nodiscard]] engine::Vec2 pointAt(double x, double y) const;
 
     void addTerms(const BetTerms& terms);
     void addTerm(int line, const char* captionKey, const std::string& value, bool isUnlimited = false);
     void addExperience(int points);
     void addFactors(int level);
 
-    double top;
+    double middle;
     engine::Button& playButton;
     engine::Label& notice;
 };

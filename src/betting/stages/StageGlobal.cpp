@@ -31,6 +31,7 @@ void StageGlobal::build()
     add<LeagueTitle>({.at = titleAt, .z = 3}, League::OnlinePro);
     add<Sprite>({.at = titleAt, .size = Layout::screen().part(0.2, 0.1), .z = 4}, Art::GOLD_GLOW);
 
+    addBanner(add({.z = 3}));
     card =
         &add<StageCard>({.z = 3, .tag = TAG_CARD}, BetTerms::online(), StageCard::UPPER, [this] { gotoGlobalPlay(); });
     card->close("");

@@ -1,6 +1,8 @@
 #include "betting/stages/StageScreen.h"
 
+#include "betting/stages/StageCard.h"
 #include "data/Text.h"
+#include "race/EventPlate.h"
 #include "race/RecentList.h"
 #include "shell/Sound.h"
 
@@ -16,6 +18,16 @@ void StageScreen::addStageFrame()
     shopButton = parts.shopButton;
     add<Sprite>({.at = Layout::screen().at(0.5, 0.74), .size = Layout::screen().part(0.747, 0.01568), .z = 3},
                 "StageSelect/border_star_yellow@2x.png");
+}
+
+void StageScreen::addBanner(Node& page)
+{
+    const Rect& area = Layout::screen();
+    auto& course = page.add<Sprite>({.at = area.at(0.5, StageCard::LOWER + 0.01),
+                                     .size = area.part(EventPlate::SIZE.width, EventPlate::SIZE.height)},
+                                    "StageSelect/banner_course.png");
+    course.add<Sprite>({.anchor = Anchor::BOTTOM, .at = course.at(0.5, 0.03), .height = 0.92 * course.getSize().height},
+                       "StageSelect/banner_field.png");
 }
 
 void StageScreen::addRecentRaces(std::vector<RecentRace> races)

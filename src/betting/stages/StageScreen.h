@@ -12,6 +12,9 @@ protected:
 
     void addStageFrame();
 
+    /// A picture in the place of the lower card, for a page with only one level.
+    static void addBanner(Node& page);
+
     /// Comes last, so that its panel lies over all else.
     void addRecentRaces(std::vector<RecentRace> races);
 

@@ -36,9 +36,11 @@ void StageSolo::build()
     for (int level = FIRST_LEVEL + 1; level <= TOP_LEVEL; ++level)
         addLevel(level, pages, false);
 
+    addBanner(pages.page(static_cast<int>(leagueOfBetLevel(TOP_LEVEL))));
+
     if (isGuided)
         showTutorial("Tutorial/character_design_hi.png", GameConstants::TUTORIAL_TEXTS[3])
-            .pointAt(first.playButtonPosition(), true);
+            .pointAt(first.playButtonBox().at(0.86, 0.45), true);
     addRecentRaces(recentSoloBets());
 }
 

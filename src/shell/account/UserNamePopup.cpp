@@ -18,13 +18,14 @@ std::unique_ptr<UserNamePopup> UserNamePopup::getUserNamePopup()
 }
 
 UserNamePopup::UserNamePopup()
-    : Dialog(text("user_name")), nameField(panel.add<TextField>({.at = panel.at(0.5, 0.28)}, Fonts::BOLD,
-                                                                Layout::fit(10), GameConstants::NAME_LENGTH)),
+    : Dialog(text("user_name")), nameField(panel.add<TextField>({.at = panel.at(0.5, 0.416), .z = 1}, Fonts::BOLD,
+                                                                Layout::fit(11), GameConstants::NAME_LENGTH)),
       saveButton(addButton(text("save"), 0.5, [this] { MenuCallback(); }))
 {
-    panel.add<Label>({.at = panel.at(0.5, 0.68), .color = Colours::MUTED}, text("user_name_popup_message"),
-                     Fonts::REGULAR, Layout::fit(8));
-    nameField.setPlaceholder(text("enter_user_name"), {96, 96, 96});
+    panel.add<Sprite>({.at = nameField.getPosition(), .size = panel.getSize().part(0.84, 0.17)},
+                      "CommonUI/name_field.png");
+    panel.add<Label>({.at = panel.at(0.5, 0.755)}, text("user_name_popup_message"), Fonts::REGULAR, Layout::fit(11));
+    nameField.setPlaceholder(text("enter_user_name"), {122, 134, 162});
 }
 
 void UserNamePopup::gotoHome()
@@ -78,6 +79,6 @@ void UserNamePopup::showNotSaveError()
 void UserNamePopup::refuse(const char* messageKey, double startScale)
 {
     KEY_USER_REGISTERED.set(false);
-    add<Toast>({.at = box.centre(), .color = Colours::RED}, text(messageKey), ToastStyle{.startScale = startScale})
-        .setMaxWidth(0.94 * panel.getSize().width);
+    add<Toast>({.at = box.centre(), .color = Colours::BAD}, text(messageKey),
+               ToastStyle{.startScale = startScale, .fontSize = Layout::fit(10)});
 }

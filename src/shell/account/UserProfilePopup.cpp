@@ -15,8 +15,8 @@ namespace
 {
 constexpr double LEFT = 0.08;
 constexpr double RIGHT = 0.92;
-constexpr Color SILVER{192, 192, 192};
-constexpr Color SLATE{64, 64, 64};
+constexpr Color SILVER{195, 205, 221};
+constexpr Color SLATE{59, 74, 107};
 
 std::string prizeText(double prize)
 {
@@ -43,8 +43,8 @@ UserProfilePopup::UserProfilePopup() : Overlay(180, "CommonUI/bg_user_profile@2x
     addRule(0.325, SLATE);
     addRecord(0.27, "user_profile_highest_race_prize_winning", prizeText(KEY_BEST_RACE_PRIZE.get()), Colours::GOLD);
     panel
-        .add<Label>({.anchor = Anchor::RIGHT, .at = panel.at(RIGHT, 0.16), .color = SILVER},
-                    "TAG: " + KEY_USER_ID.get(), Fonts::REGULAR, fit(28 / 5.2))
+        .add<Label>({.anchor = Anchor::RIGHT, .at = panel.at(RIGHT, 0.12), .color = SILVER},
+                    "TAG: " + KEY_USER_ID.get(), Fonts::REGULAR, fit(7.5))
         .setMaxWidth((RIGHT - LEFT) * panel.getSize().width);
 }
 
@@ -64,7 +64,7 @@ void UserProfilePopup::addStanding()
     const auto addGroup = [&](Vec2 anchor, double x, const std::string& caption) -> Menu&
     {
         auto& group = panel.add<Menu>({.anchor = anchor, .at = panel.at(x, 0.76)}, 0.006 * box.width());
-        group.append<Label>({}, caption, Fonts::LIGHT, fit(7));
+        group.append<Label>({.color = Colours::MUTED}, caption, Fonts::REGULAR, fit(7.5));
         return group;
     };
     const auto addValue = [&](Menu& group, const std::string& value, double fontSize, Color colour, double room)
@@ -73,10 +73,10 @@ void UserProfilePopup::addStanding()
             .setMaxWidth(room * panel.getSize().width);
         group.align();
     };
-    const double iconHeight = 0.022 * box.height();
+    const double iconHeight = 0.03 * box.height();
 
     Menu& player = addGroup(Anchor::LEFT, LEFT, text("user_profile_user") + ":");
-    addValue(player, Utils::cutToBytes(Utils::getUserName(), GameConstants::NAME_LENGTH), 7, WHITE, 0.21);
+    addValue(player, Utils::cutToBytes(Utils::getUserName(), GameConstants::NAME_LENGTH), 8, WHITE, 0.21);
 
     const int points = KEY_EXPERIENCE.get();
     Menu& experience = addGroup(Anchor::CENTRE, 0.53, "XP: ");
@@ -93,10 +93,8 @@ void UserProfilePopup::addStanding()
 void UserProfilePopup::addRecord(double y, const char* captionKey, const std::string& value, Color colour)
 {
     panel.add<Label>({.anchor = Anchor::LEFT, .at = panel.at(LEFT, y), .color = SILVER}, text(captionKey),
-                     Fonts::REGULAR, fit(28 / 4.4));
-    panel
-        .add<Label>({.anchor = Anchor::RIGHT, .at = panel.at(RIGHT, y), .color = colour}, value, Fonts::BOLD,
-                    fit(28 / 4.2))
+                     Fonts::REGULAR, fit(8.5));
+    panel.add<Label>({.anchor = Anchor::RIGHT, .at = panel.at(RIGHT, y), .color = colour}, value, Fonts::BOLD, fit(9))
         .setMaxWidth(0.5 * panel.getSize().width);
 }
 

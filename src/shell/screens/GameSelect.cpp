@@ -31,7 +31,7 @@ void GameSelect::addMode(const char* poster, double x, const char* tip, Button::
 {
     const bool isTaught = tip != nullptr;
     const Vec2 middle = Layout::screen().at(x, 0.48);
-    add<Button>({.at = middle, .size = Layout::box().part(0.24, 0.434), .z = isTaught ? 5 : 3}, poster,
+    add<Button>({.at = middle, .size = Layout::box().part(0.276, 0.499), .z = isTaught ? 5 : 3}, poster,
                 std::move(action));
     if (isTaught)
         showTutorial("Tutorial/character_design_smile.png", tip).pointAt(middle, /*withDimmer=*/true);

@@ -74,6 +74,7 @@ void Shop::build()
     addHeading();
     addVideoCard(LEFT_COLUMN, 1);
     addVideoCard(RIGHT_COLUMN, 2);
+    add<Sprite>({.at = box.at(LEFT_COLUMN, 0.355), .height = 0.22 * box.height(), .z = 2}, "Shop/coin_heap.png");
     if (!KEY_SHARE_REWARD_TAKEN.get())
         addCard({{RIGHT_COLUMN, 0.368},
                  "Shop/ico_share_game@2x.png",
@@ -118,12 +119,12 @@ void Shop::addCard(const Card& card)
     Node& face = button.getNormalFace();
     const auto addLine = [&](const std::string& line, const char* font, double y, Color colour)
     {
-        face.add<Label>({.at = face.at(0.67, y), .color = colour}, line, font, Layout::fit(8.5))
+        face.add<Label>({.at = face.at(0.68, y), .color = colour}, line, font, Layout::fit(9.5))
             .setMaxWidth(0.54 * face.getSize().width);
     };
-    face.add<Sprite>({.at = face.at(0.23, 0.5), .height = 0.065 * box.height()}, card.icon);
-    addLine(card.caption, Fonts::REGULAR, 0.62, WHITE);
-    addLine(card.note, Fonts::LIGHT, 0.38, Colours::GOLD);
+    face.add<Sprite>({.at = face.at(0.22, 0.5), .height = 0.095 * box.height()}, card.icon);
+    addLine(card.caption, Fonts::REGULAR, 0.64, WHITE);
+    addLine(card.note, Fonts::BOLD, 0.36, Colours::GOLD);
 }
 
 void Shop::earnCoin(Reward reward)

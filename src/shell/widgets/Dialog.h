@@ -1,6 +1,6 @@
 #pragma once
 
-/// The small overlay that asks the player something: a title on its panel and buttons hanging from its lower edge.
+/// The small overlay that asks the player something: a title on its panel and buttons along its foot.
 
 #include "platform/ui/Button.h"
 #include "shell/widgets/Overlay.h"

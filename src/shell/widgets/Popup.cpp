@@ -122,7 +122,7 @@ std::unique_ptr<Popup> Popup::getPopup(POPUP_ID id, PopupOwner& owner)
 
 Popup::Popup(POPUP_ID id, PopupOwner& owner)
     : Dialog(wordingOf(id).title), id(id), owner(owner),
-      messageLabel(panel.add<Label>({.at = panel.at(0.5, 0.46)}, "", Fonts::REGULAR, Layout::fit(Fonts::TITLE_SIZE)))
+      messageLabel(panel.add<Label>({.at = panel.at(0.5, 0.56)}, "", Fonts::REGULAR, Layout::fit(12)))
 {
     const Wording wording = wordingOf(id);
     setTag(id);

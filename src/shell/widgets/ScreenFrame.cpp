@@ -23,8 +23,8 @@ ScreenFrame::Parts ScreenFrame::addTo(Node& screen) const
 
 Label& addTabTitle(Node& parent, const std::string& title, Vec2 at, double tabLeft)
 {
-    constexpr double LETTERED_SHARE = 0.85;
-    auto& label = parent.add<Label>({.at = at, .z = 3, .color = Colours::TITLE}, title, Fonts::REGULAR,
+    constexpr double LETTERED_SHARE = 0.8;
+    auto& label = parent.add<Label>({.at = at, .z = 3, .color = Colours::TITLE}, title, Fonts::BOLD,
                                     Layout::fit(Fonts::TITLE_SIZE));
     label.setMaxWidth(2 * (at.x - tabLeft) * LETTERED_SHARE);
     return label;

@@ -1,7 +1,6 @@
 #include "shell/widgets/Toast.h"
 
 #include "platform/actions/Actions.h"
-#include "platform/scene/ColorLayer.h"
 #include "shell/Layout.h"
 #include "shell/Style.h"
 
@@ -17,9 +16,8 @@ Toast::Toast(const std::string& message, ToastStyle style) : Label(message, Font
 {
     setMaxWidth(0.94 * Layout::screen().width());
     setShadow(Vec2{0.04, -0.04} * style.fontSize);
-    if (style.hasPlate)
-        add<ColorLayer>(
-            {.at = at(0.5, 0.5), .size = getSize().part(1.2, 1.1), .z = -1, .color = BLACK, .opacity = 235});
+    if (style.hasRibbon)
+        add<Sprite>({.at = at(0.5, 0.5), .size = getSize().part(1.7, 1.35), .z = -1}, Art::RIBBON);
     setCascading(true);
     setGlobalZ(Layer::EFFECTS);
     setScale(style.startScale);

@@ -2,7 +2,7 @@
 
 /// A short message that swoops onto the screen, stays a moment and removes itself:
 ///
-///     add<Toast>({.at = Layout::screen().centre(), .color = Colours::RED}, text("are_you_sure"));
+///     add<Toast>({.at = Layout::screen().centre(), .color = Colours::BAD}, text("are_you_sure"));
 
 #include "platform/scene/Label.h"
 
@@ -12,8 +12,8 @@ struct ToastStyle
     double fontSize = 20;
     /// Seconds before it appears.
     double wait = 0.3;
-    /// A dark plate behind it, for a message that lands on other text.
-    bool hasPlate = false;
+    /// A dark ribbon behind it, edged in its colour, keeps it apart from the texts that it lands on.
+    bool hasRibbon = true;
 };
 
 class Toast : public engine::Label

@@ -19,12 +19,12 @@ TrackInfo::TrackInfo(const Track& track) : Overlay(200, Art::BIG_PANEL, {0.71, 0
     add<TintButton>({.at = box.at(0.8, TITLE_Y), .width = 0.08 * box.width(), .z = 4}, Art::CLOSE_BUTTON,
                     Tint{Colours::YELLOW}, [this] { gotoHome(); });
 
-    panel.add<Sprite>({.at = panel.at(0.22, 0.45), .height = 0.5 * panel.getSize().height},
+    panel.add<Sprite>({.at = panel.at(0.22, 0.45), .height = 0.58 * panel.getSize().height},
                       track.type == TRACK_DIRT ? "CommonUI/thumb_dirt_track@2x.png"
                                                : "CommonUI/thumb_turf_track@2x.png");
-    addRow(0.55, "track_type", track.getTrackType());
+    addRow(0.6, "track_type", track.getTrackType());
     addRow(0.45, "track_landscape", track.getTrackLandscape());
-    addRow(0.35, "track_distance", track.getTrackDistance());
+    addRow(0.3, "track_distance", track.getTrackDistance());
 }
 
 void TrackInfo::gotoHome()
@@ -35,8 +35,8 @@ void TrackInfo::gotoHome()
 
 void TrackInfo::addRow(double y, const char* captionKey, const std::string& value)
 {
-    const double fontSize = Layout::fit(28 / 3.8);
-    panel.add<Label>({.anchor = Anchor::LEFT, .at = panel.at(0.4, y), .color = Colours::MUTED}, text(captionKey),
+    const double fontSize = Layout::fit(10);
+    panel.add<Label>({.anchor = Anchor::LEFT, .at = panel.at(0.45, y), .color = Colours::MUTED}, text(captionKey),
                      Fonts::REGULAR, fontSize);
-    panel.add<Label>({.anchor = Anchor::LEFT, .at = panel.at(0.7, y)}, ":     " + value, Fonts::REGULAR, fontSize);
+    panel.add<Label>({.anchor = Anchor::LEFT, .at = panel.at(0.67, y)}, ":     " + value, Fonts::REGULAR, fontSize);
 }

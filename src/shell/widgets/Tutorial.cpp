@@ -15,17 +15,14 @@ ActionPtr growIn(double seconds)
     return together(fadeIn(seconds), scaleTo(seconds, 1, Ease::BackOut));
 }
 
-/// In the largest letters with which the wrapped text stays inside `room`.
+/// In the largest letters with which the tip's lines stay inside `room`.
 std::unique_ptr<Label> fittedText(const std::string& tip, Size room)
 {
-    constexpr double SMALLEST_SIZE = 5;
-    for (double size = Layout::fit(28.0 / 3);; size -= 0.25)
-    {
-        auto label = std::make_unique<Label>(tip, Fonts::BOLD, size);
-        label->setWrapWidth(room.width);
-        if (label->getSize().height <= room.height || size <= SMALLEST_SIZE)
-            return label;
-    }
+    const double largest = Layout::fit(11);
+    const double height = Label(tip, Fonts::REGULAR, largest).getSize().height;
+    auto label = std::make_unique<Label>(tip, Fonts::REGULAR, largest * std::min(1.0, room.height / height));
+    label->setMaxWidth(room.width);
+    return label;
 }
 } // namespace
 
@@ -35,7 +32,7 @@ std::unique_ptr<Tutorial> Tutorial::getTutorial(const std::string& character, co
 }
 
 Tutorial::Tutorial(const std::string& characterImage, const std::string& tip, Side tipSide)
-    : character(add<Sprite>({.height = 0.145 * Layout::screen().height(), .z = 1, .opacity = 0}, characterImage))
+    : character(add<Sprite>({.height = 0.132 * Layout::screen().height(), .z = 1, .opacity = 0}, characterImage))
 {
     setGlobalZ(Layer::GUIDE);
     character.setTag(TAG_TUTORIAL_CHARACTER);
@@ -44,9 +41,12 @@ Tutorial::Tutorial(const std::string& characterImage, const std::string& tip, Si
 
     const bool onRight = tipSide == Side::Right;
     const Vec2 hinge = onRight ? Anchor::LEFT : Anchor::RIGHT;
-    auto& box = add<Sprite>({.anchor = hinge, .size = Layout::screen().part(0.5, 0.15), .opacity = 0}, Art::TIP_BOX);
-    box.adopt({.anchor = hinge, .at = box.at(onRight ? 0.15 : 0.85, 0.5), .tag = TAG_TUTORIAL_TEXT},
-              fittedText(tip, box.getSize().part(0.82, 0.88)))
+    auto& box = add<Sprite>({.anchor = hinge, .size = Layout::screen().part(0.53, 0.13), .opacity = 0}, Art::TIP_BOX);
+    const double inset = 0.62 * character.getSize().width;
+    const Size room{0.95 * box.getSize().width - inset, 0.76 * box.getSize().height};
+    box.adopt(
+           {.anchor = hinge, .at = box.at(hinge.x, 0.51) + Vec2{onRight ? inset : -inset, 0}, .tag = TAG_TUTORIAL_TEXT},
+           fittedText(tip, room))
         .setAlignment(onRight ? Align::Left : Align::Right);
     box.setTag(TAG_TUTORIAL_TIP);
     box.setCascading(true);
@@ -61,7 +61,7 @@ void Tutorial::runFingerScaleAnim(Vec2 from, Vec2 to, bool withDimmer)
         Layout::addDimmer(screen, 120, getZ()).setTag(TAG_TUTORIAL_DIMMER);
 
     auto& hand = screen.add<Sprite>(
-        {.anchor = Anchor::TOP, .at = from, .height = 0.124 * Layout::screen().height(), .z = getZ() + 1, .opacity = 0},
+        {.anchor = Anchor::TOP, .at = from, .height = 0.115 * Layout::screen().height(), .z = getZ() + 1, .opacity = 0},
         "Tutorial/ico_tutorial_hand@2x.png");
     hand.setTag(TAG_TUTORIAL_HAND);
     hand.setScale(0);
