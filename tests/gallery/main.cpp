@@ -23,6 +23,7 @@ try
     tour.firstDay();
     tour.nextDay();
     tour.sideRoads();
+    tour.extremes();
     tour.failures();
     return 0;
 }

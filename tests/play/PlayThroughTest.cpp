@@ -60,6 +60,7 @@ TEST_F(PlayThrough, EveryCoinOfTheFirstTwoDaysIsAccountedFor)
     EXPECT_TRUE(Utils::isLoggedIn());
 
     tour.sideRoads();
+    tour.extremes();
     tour.failures();
     EXPECT_THAT(LanguageManager::getInstance()->missingKeys(), testing::IsEmpty());
 }

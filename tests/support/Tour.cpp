@@ -1,8 +1,10 @@
 #include "tests/support/Tour.h"
 
 #include "backend/SynchronisedClock.h"
+#include "data/BetRecords.h"
 #include "data/GameTexts.h"
 #include "data/Keys.h"
+#include "data/TeamRaceRecords.h"
 #include "data/Teams.h"
 #include "data/Text.h"
 #include "shell/Routes.h"
@@ -27,6 +29,19 @@ constexpr const char* ONLINE = "ico_multy_mode@2x.png";
 constexpr double GUIDE_SECONDS = 3;
 constexpr double COIN_BLAST_SECONDS = 3.5;
 constexpr double ONLINE_CYCLE_SECONDS = 620;
+constexpr const char* WIDEST_NAME = "WWWWWWWWWWWW";
+
+std::string fullBoard()
+{
+    constexpr std::array NAMES{WIDEST_NAME, "Ada Whitmore", "kofi", "Marguerite", "Jo"};
+    std::string rows;
+    for (int place = 0, score = 9'999'999; place < 20; ++place, score /= 3)
+        rows +=
+            printed(R"(%s{"data":{"UserID":"%d","UserName":"%s","CountryCode":"MW","TotalBetsWon":%d,)"
+                    R"("TotalRacesWon":%d,"Experience":%d,"Trophy":%d}})",
+                    place > 0 ? "," : "", place + 1, NAMES[place % NAMES.size()], score, score / 2, score, score / 4);
+    return R"({"status":true,"jsondataarray":[)" + rows + "]}";
+}
 } // namespace
 
 void Tour::firstDay()
@@ -62,11 +77,66 @@ void Tour::sideRoads()
     bettingCorners();
 }
 
+void Tour::extremes()
+{
+    KEY_USER_NAME.set(WIDEST_NAME);
+    for (const auto& amount : {KEY_COIN_BALANCE, KEY_BEST_BET_PRIZE, KEY_BEST_RACE_PRIZE})
+        amount.set(999'999'999);
+    for (const auto& count : {KEY_TROPHIES, KEY_EXPERIENCE, KEY_TOTAL_BETS_WON, KEY_TOTAL_RACES_WON})
+        count.set(999'999);
+    for (int seed = 1; seed <= 8; ++seed)
+        Utils::placeSoloBet(Utils::createSoloGame(seed), TOP_LEVEL, 0, STAKE_COUNT - 1);
+
+    game.open(Routes::stageSolo);
+    game.wait(0.4);
+    game.tapImage(RECENT);
+    stop("long-recent");
+    game.tapText(WIDEST_NAME);
+    stop("widest-profile");
+
+    game.open([] { Routes::gameSolo(TOP_LEVEL, false, 0); });
+    game.wait(0.4);
+    for (int step = 1; step < STAKE_COUNT; ++step)
+        game.tapImage("ico_add_money@2x.png", 0);
+    stop("highest-stake");
+
+    game.open(
+        []
+        {
+            Routes::multiplayer(
+                {.trackNumber = LEAGUE_LEVELS.back().trackNumber, .league = LEAGUE_COUNT - 1, .team = 2},
+                Utils::getTeamNumbers(2));
+        });
+    stop("widest-lobby", 28);
+    game.waitForTag(TAG_HORSE_RACE_RESULT1);
+    stop("widest-race", 12);
+    watchRace();
+    goByImage(NEXT, TAG_HORSE_RACE_RESULT2);
+    stop("widest-results");
+
+    const engine::BuildSettings working = engine::buildSettings();
+    ScriptedBackend backend;
+    backend.serve(engine::buildSettings());
+    backend.answer("GetTopGlobalPlayers", fullBoard());
+    game.open(Routes::leaderBoard);
+    stop("full-leaderboard", 1);
+    engine::buildSettings() = working;
+}
+
 void Tour::failures()
 {
     const engine::BuildSettings working = engine::buildSettings();
     ScriptedBackend backend;
     backend.serve(engine::buildSettings());
+    engine::buildSettings().roomServiceLookupUrl = engine::buildSettings().apiBaseUrl;
+    game.open(
+        []
+        {
+            Routes::multiplayer({.trackNumber = LEAGUE_LEVELS[0].trackNumber, .league = 0, .team = 3},
+                                Utils::getTeamNumbers(3));
+        });
+    stop("lobby-message", 1.6);
+
     const auto failAt = [&](const char* name, const char* request, const char* reply)
     {
         backend.answerNormally();

@@ -22,7 +22,11 @@ public:
     /// What a first day doesn't reach, with a rich player's coins and stable.
     void sideRoads();
 
-    /// The loading screen's three failures, from a backend that is made to fail.
+    /// The longest names, amounts and lists that the screens must hold.
+    void extremes();
+
+    /// The lobby without its room service, and the loading screen's three failures, from a backend that is made to
+    /// fail.
     void failures();
 
     /// The moves that the tour is made of, for scripts of their own.
