@@ -12,6 +12,8 @@ void WindowedGame::launchInWindow()
 {
     launchOn(makeRenderer(), /*decodesAhead=*/true);
     engine::director().getImages().finishPreloading();
+    for (int frame = 0; frame < 60; ++frame)
+        engine::director().draw();
 }
 
 void WindowedGame::startRace()

@@ -8,7 +8,7 @@
 class WindowedGame : private BenchWindow, public TestGame
 {
 public:
-    /// Returns when the images are decoded, as they are by the time the loading screen has gone.
+    /// Returns when the images are decoded and uploaded, as they are by the time the loading screen has gone.
     void launchInWindow();
 
     /// Bets on every lane of a new offline race and starts it.

@@ -16,6 +16,9 @@ namespace
 {
 constexpr int ANALYTICS_DISPATCH_SECONDS = 120;
 
+/// The width of window in which the panels show all their pixels.
+constexpr double FULL_DETAIL_WIDTH = 1440;
+
 constexpr auto SEARCH_PATH = "iPhone";
 constexpr auto SHEETS = {"RaceResult/horse_run_animation.plist", "RaceResult/coin_anim.plist",
                          "Splash/splash_anim.plist"};
@@ -52,6 +55,7 @@ bool GameApplication::applicationDidFinishLaunching()
     DeviceServices::setScreenName("GameApplication");
 
     setUpView(engine::director().getView());
+    engine::director().getImages().fitDetail(engine::director().getView().getFrameSize().width, FULL_DETAIL_WIDTH);
     engine::files().setSearchPath(SEARCH_PATH);
     KEY_MULTIPLAYER_FIRST_CONNECT.set(true);
 

@@ -126,6 +126,26 @@ TEST_F(DrawingTest, SheetFramesAreCutOutAnimatedAndDecodedAhead)
     EXPECT_THAT(director.getImages().getDecodedLate(), IsEmpty());
 }
 
+TEST_F(DrawingTest, ALargePictureIsKeptSmallUntilTheWindowGrows)
+{
+    Images& images = director.getImages();
+    const Picture& panel = images.get(imageOf(Bitmap(800, 400, WHITE_PIXEL), "panel.png"));
+    images.fitDetail(200, 1600);
+    images.preload(panel.name);
+    const auto keptWidthAt = [&](double windowWidth)
+    {
+        for (int frame = 0; frame < 2; ++frame)
+        {
+            images.keepUp(director.getRenderer().getSdlRenderer(), windowWidth);
+            images.finishPreloading();
+        }
+        return images.textureFor(panel, {800, 400})->getSize().width;
+    };
+    EXPECT_EQ(keptWidthAt(200), 100);
+    EXPECT_EQ(keptWidthAt(1000), 800);
+    EXPECT_THAT(images.getDecodedLate(), IsEmpty());
+}
+
 TEST_F(DrawingTest, MissingAndDamagedResourcesAreReportedAndDrawNothing)
 {
     const std::string damaged = imageOf(Bitmap(50, 50, WHITE_PIXEL), "damaged.png");

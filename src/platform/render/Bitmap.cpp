@@ -4,7 +4,7 @@
 
 #include <SDL_image.h>
 
-#include <array>
+#include <cmath>
 #include <fstream>
 
 namespace engine
@@ -48,24 +48,56 @@ Size readJpegSize(std::istream& in)
     return {};
 }
 
-Bitmap::Pixel meanOf(const std::array<Bitmap::Pixel, 4>& block)
+/// A weighted sum of pixels, in which the clear ones have no say in the colour.
+class Blend
 {
-    unsigned blue = 0;
-    unsigned green = 0;
-    unsigned red = 0;
-    unsigned alpha = 0;
-    for (const Bitmap::Pixel pixel : block)
+public:
+    void add(Bitmap::Pixel pixel, float share)
     {
-        blue += unsigned{pixel.blue} * pixel.alpha;
-        green += unsigned{pixel.green} * pixel.alpha;
-        red += unsigned{pixel.red} * pixel.alpha;
-        alpha += pixel.alpha;
+        const float weight = share * static_cast<float>(pixel.alpha);
+        blue += weight * static_cast<float>(pixel.blue);
+        green += weight * static_cast<float>(pixel.green);
+        red += weight * static_cast<float>(pixel.red);
+        alpha += weight;
     }
-    if (alpha == 0)
-        return {};
-    const auto mean = [](unsigned sum, unsigned weight)
-    { return static_cast<std::uint8_t>((sum + weight / 2) / weight); };
-    return {mean(blue, alpha), mean(green, alpha), mean(red, alpha), mean(alpha, 4)};
+
+    [[nodiscard]] Bitmap::Pixel mean() const
+    {
+        if (alpha <= 0)
+            return {};
+        // Adding just under a half rounds, and never passes 255.
+        const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.49F); };
+        return {byte(blue / alpha), byte(green / alpha), byte(red / alpha), byte(alpha)};
+    }
+
+private:
+    float blue = 0;
+    float green = 0;
+    float red = 0;
+    float alpha = 0;
+};
+
+struct Source
+{
+    int index;
+    float share;
+};
+
+/// For each pixel along a shortened side, the pixels of the original side that it covers.
+std::vector<std::vector<Source>> sourcesAlong(int length, double factor)
+{
+    std::vector<std::vector<Source>> sources(static_cast<std::size_t>(std::max(1L, std::lround(length * factor))));
+    const double step = length / static_cast<double>(sources.size());
+    double from = 0;
+    for (std::vector<Source>& covered : sources)
+    {
+        const double to = from + step;
+        for (auto i = static_cast<int>(from); i < to && i < length; ++i)
+            covered.push_back(
+                {i, static_cast<float>((std::min<double>(i + 1, to) - std::max<double>(i, from)) / step)});
+        from = to;
+    }
+    return sources;
 }
 
 } // namespace
@@ -123,21 +155,24 @@ Bitmap Bitmap::cropped(PixelRect region) const
     return part;
 }
 
-Bitmap Bitmap::halved() const
+Bitmap Bitmap::shrunk(double factor) const
 {
-    Bitmap half((width + 1) / 2, (height + 1) / 2, {});
-    for (int y = 0; y < half.height; ++y)
+    const auto columns = sourcesAlong(width, factor);
+    const auto rows = sourcesAlong(height, factor);
+    Bitmap smaller(static_cast<int>(columns.size()), static_cast<int>(rows.size()), {});
+    auto pixel = smaller.pixels.begin();
+    for (const auto& coveredRows : rows)
     {
-        const int upper = 2 * y;
-        const int lower = std::min(upper + 1, height - 1);
-        for (int x = 0; x < half.width; ++x)
+        for (const auto& coveredColumns : columns)
         {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, width - 1);
-            half.at(x, y) = meanOf({at(left, upper), at(right, upper), at(left, lower), at(right, lower)});
+            Blend blend;
+            for (const Source row : coveredRows)
+                for (const Source column : coveredColumns)
+                    blend.add(at(column.index, row.index), row.share * column.share);
+            *pixel++ = blend.mean();
         }
     }
-    return half;
+    return smaller;
 }
 
 void Bitmap::bleedEdges()

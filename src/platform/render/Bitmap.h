@@ -56,8 +56,8 @@ public:
     /// A copy of a region; empty unless the region lies inside the bitmap.
     [[nodiscard]] Bitmap cropped(PixelRect region) const;
 
-    /// Half as wide and high, each pixel the alpha-weighted mean of four.
-    [[nodiscard]] Bitmap halved() const;
+    /// Smaller by a factor below 1, each pixel the alpha-weighted mean of the area that it covers.
+    [[nodiscard]] Bitmap shrunk(double factor) const;
 
     /// Gives clear pixels the colour of a visible neighbour, so that filtering leaves no dark fringe.
     void bleedEdges();

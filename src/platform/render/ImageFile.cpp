@@ -1,18 +1,27 @@
 #include "platform/render/ImageFile.h"
 
+#include <utility>
+
 namespace engine
 {
 namespace
 {
 
-std::vector<Texture> shrinkingCopies(Bitmap bitmap)
+constexpr int LARGE_PIXELS = 200'000;
+constexpr int SMALLEST_SIDE = 8;
+
+std::vector<Texture> copiesOf(Bitmap bitmap, ImageFile::Detail detail)
 {
-    constexpr int SMALLEST_SIDE = 8;
+    const bool isLarge = bitmap.getWidth() * bitmap.getHeight() >= LARGE_PIXELS;
+    if (const double scale = std::min(detail.scale, detail.widest / std::max(1, bitmap.getWidth()));
+        isLarge && scale < 1)
+        bitmap = bitmap.shrunk(scale);
+
     std::vector<Texture> copies;
     while (true)
     {
-        const bool isLast = std::min(bitmap.getWidth(), bitmap.getHeight()) < 2 * SMALLEST_SIDE;
-        Bitmap half = isLast ? Bitmap() : bitmap.halved();
+        const bool isLast = isLarge || std::min(bitmap.getWidth(), bitmap.getHeight()) < 2 * SMALLEST_SIDE;
+        Bitmap half = isLast ? Bitmap() : bitmap.shrunk(0.5);
         bitmap.bleedEdges();
         copies.emplace_back(std::move(bitmap));
         if (isLast)
@@ -28,18 +37,33 @@ ImageFile::ImageFile(std::filesystem::path path, std::vector<PixelRect> regions)
 {
 }
 
-bool ImageFile::decode()
+bool ImageFile::decode(Detail detail)
 {
-    bool didWork = false;
-    std::call_once(decoded,
-                   [&]
-                   {
-                       const Bitmap whole = Bitmap::load(path);
-                       for (const PixelRect& region : regions)
-                           copies.push_back(shrinkingCopies(whole.cropped(region)));
-                       didWork = true;
-                   });
-    return didWork;
+    const std::scoped_lock lock(decodeMutex);
+    if (std::exchange(decodedDetail, detail) == detail)
+        return false;
+    decoded.clear();
+    const Bitmap whole = Bitmap::load(path);
+    for (const PixelRect& region : regions)
+        decoded.push_back(copiesOf(whole.cropped(region), detail));
+    return true;
+}
+
+void ImageFile::takeDecoded()
+{
+    const std::scoped_lock lock(decodeMutex);
+    if (!decoded.empty())
+        copies = std::exchange(decoded, {});
+}
+
+double ImageFile::upload(SDL_Renderer& renderer)
+{
+    double pixels = 0;
+    for (std::vector<Texture>& sizes : copies)
+        for (Texture& copy : sizes)
+            if (copy.upload(renderer))
+                pixels += copy.getSize().width * copy.getSize().height;
+    return pixels;
 }
 
 Texture& ImageFile::textureFor(std::size_t region, Size pixels)

@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine
 {
 
@@ -12,8 +16,40 @@ Images::Images(bool decodesAhead)
 {
     // Done here because the decoders' own first-use set-up is not safe between threads.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef __GLIBC__
+    // Left to itself the C library would keep the memory of freed bitmaps, about as much again as the textures take.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
     if (decodesAhead)
         worker = std::jthread([this](const std::stop_token& stop) { decodeQueued(stop); });
+}
+
+void Images::fitDetail(double windowWidth, double fullWidth)
+{
+    const std::scoped_lock lock(queueMutex);
+    detail = {windowWidth / fullWidth, windowWidth};
+}
+
+void Images::keepUp(SDL_Renderer& renderer, double pictureWidth)
+{
+    constexpr double MOST_STRETCH = 1.1;
+    if (pictureWidth > detail.widest * MOST_STRETCH)
+    {
+        const std::scoped_lock lock(queueMutex);
+        detail = {};
+        queue.insert(queue.end(), preloaded.begin(), preloaded.end());
+        queueChanged.notify_all();
+    }
+
+    constexpr double PIXELS_A_FRAME = 500'000;
+    for (double pixels = 0; pixels < PIXELS_A_FRAME;)
+    {
+        ImageFile* file = takeAwaitingUpload();
+        if (!file)
+            break;
+        file->takeDecoded();
+        pixels += file->upload(renderer);
+    }
 }
 
 const Picture& Images::get(const std::string& name)
@@ -73,8 +109,12 @@ Texture* Images::textureFor(const Picture& picture, Size pixels)
 {
     if (!picture.file)
         return nullptr;
-    if (picture.file->decode())
-        decodedLate.push_back(picture.name);
+    if (!picture.file->isInUse())
+    {
+        if (picture.file->decode(detail))
+            decodedLate.push_back(picture.name);
+        picture.file->takeDecoded();
+    }
     Texture& texture = picture.file->textureFor(picture.region, pixels);
     if (texture.getSize().isEmpty())
         files().reportMissing(picture.name);
@@ -85,9 +125,20 @@ void Images::enqueue(ImageFile& file)
 {
     if (!worker.joinable())
         return;
+    preloaded.push_back(&file);
     const std::scoped_lock lock(queueMutex);
     queue.push_back(&file);
     queueChanged.notify_all();
+}
+
+ImageFile* Images::takeAwaitingUpload()
+{
+    const std::scoped_lock lock(queueMutex);
+    if (awaitingUpload.empty())
+        return nullptr;
+    ImageFile* file = awaitingUpload.front();
+    awaitingUpload.pop_front();
+    return file;
 }
 
 void Images::decodeQueued(const std::stop_token& stop)
@@ -96,9 +147,11 @@ void Images::decodeQueued(const std::stop_token& stop)
     while (queueChanged.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested())
     {
         ImageFile* file = queue.front();
+        const ImageFile::Detail wanted = detail;
         lock.unlock();
-        file->decode();
+        file->decode(wanted);
         lock.lock();
+        awaitingUpload.push_back(file);
         queue.pop_front();
         queueChanged.notify_all();
     }

@@ -29,6 +29,13 @@ public:
     /// Without `decodesAhead` a preload does nothing, which suits a host that hardly ever draws.
     explicit Images(bool decodesAhead);
 
+    /// Large pictures are drawn for a window `fullWidth` pixels wide; for a narrower one they are kept smaller.
+    void fitDetail(double windowWidth, double fullWidth);
+
+    /// Once a frame: hands some of what has been decoded to the renderer, and restores full detail if the picture
+    /// has grown wider than it was fitted for.
+    void keepUp(SDL_Renderer& renderer, double pictureWidth);
+
     /// The sheet frame or image file of that name. It stays valid as long as this cache.
     [[nodiscard]] const Picture& get(const std::string& name);
 
@@ -49,15 +56,20 @@ public:
 
 private:
     void enqueue(ImageFile& file);
+    [[nodiscard]] ImageFile* takeAwaitingUpload();
     void decodeQueued(const std::stop_token& stop);
 
     std::deque<ImageFile> imageFiles;
     std::unordered_map<std::string, Picture> pictures;
     std::vector<std::string> decodedLate;
+    std::vector<ImageFile*> preloaded;
 
     std::mutex queueMutex;
     std::condition_variable_any queueChanged;
     std::deque<ImageFile*> queue;
+    std::deque<ImageFile*> awaitingUpload;
+    /// Only the main thread changes it.
+    ImageFile::Detail detail;
     std::jthread worker;
 };
 

@@ -78,6 +78,7 @@ void Director::step(double seconds)
 
 void Director::draw()
 {
+    images->keepUp(renderer->getSdlRenderer(), renderer->getPictureBox(view.getVisibleArea().size).width());
     renderer->beginFrame(view.getVisibleArea());
     if (outgoing)
         drawTransition();
