@@ -57,8 +57,10 @@ TEST_F(FirstLaunch, DecodesAheadAllThatTheMenusShow)
     options.frameSize = {640, 360};
     launchOn(engine::Renderer::offscreen(options.frameSize), /*decodesAhead=*/true);
     engine::director().getImages().finishPreloading();
+    open(Routes::loading);
+    engine::director().draw();
     launchToHome();
-    for (const Route<>& route : {Routes::loading, Routes::home, Routes::gameSelect, Routes::leaderBoard})
+    for (const Route<>& route : {Routes::home, Routes::gameSelect, Routes::leaderBoard})
     {
         open(route);
         engine::director().draw();

@@ -56,6 +56,14 @@ void ImageFile::takeDecoded()
         copies = std::exchange(decoded, {});
 }
 
+void ImageFile::release()
+{
+    const std::scoped_lock lock(decodeMutex);
+    copies.clear();
+    decoded.clear();
+    decodedDetail.reset();
+}
+
 double ImageFile::upload(SDL_Renderer& renderer)
 {
     double pixels = 0;

@@ -35,6 +35,9 @@ public:
     void takeDecoded();
     [[nodiscard]] bool isInUse() const { return !copies.empty(); }
 
+    /// Frees the pixels, as if the file had never been decoded.
+    void release();
+
     /// Hands every copy to the renderer, and answers how many pixels that was.
     double upload(SDL_Renderer& renderer);
 

@@ -99,6 +99,15 @@ void Images::preload(const std::string& name)
         enqueue(*file);
 }
 
+void Images::release(const std::string& name)
+{
+    if (ImageFile* file = get(name).file)
+    {
+        file->release();
+        std::erase(preloaded, file);
+    }
+}
+
 void Images::finishPreloading()
 {
     std::unique_lock lock(queueMutex);

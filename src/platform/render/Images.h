@@ -45,6 +45,9 @@ public:
     /// Has a worker decode the picture, so that its first appearance costs no frame. First asked, first done.
     void preload(const std::string& name);
 
+    /// Frees the pixels of a picture that is unlikely to be shown again.
+    void release(const std::string& name);
+
     /// Blocks until every preload asked for so far is done.
     void finishPreloading();
 

@@ -37,7 +37,7 @@ void Audio::setMusicVolume(float volume)
 
 void Audio::preloadEffect(const std::string& path)
 {
-    withSound(path, &Mixer::loadEffect);
+    withSound(path, &Mixer::preloadEffect);
 }
 
 void Audio::playEffect(const std::string& path)

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 namespace engine
@@ -27,16 +28,17 @@ struct Free
 };
 
 template <typename Sound>
-using Cache = std::map<std::string, std::unique_ptr<Sound, Free>>;
+using Cache = std::map<std::string, std::shared_future<std::unique_ptr<Sound, Free>>>;
 
 /// A file that fails to load is remembered too, as null.
 template <typename Sound>
-Sound* cached(Cache<Sound>& cache, const std::string& file, Sound* (*load)(const char*))
+const auto& cached(Cache<Sound>& cache, const std::string& file, Sound* (*load)(const char*),
+                   std::launch how = std::launch::deferred)
 {
     const auto [entry, isNew] = cache.try_emplace(file);
     if (isNew)
-        entry->second.reset(load(file.c_str()));
-    return entry->second.get();
+        entry->second = std::async(how, [file, load] { return std::unique_ptr<Sound, Free>(load(file.c_str())); });
+    return entry->second;
 }
 } // namespace
 
@@ -54,6 +56,8 @@ std::unique_ptr<Mixer> Mixer::open()
         log(std::string("Playing without sound: ") + SDL_GetError());
         return nullptr;
     }
+    // The decoder is set up here because its own first-use set-up is not safe between threads.
+    Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(EFFECT_CHANNELS);
     return mixer;
 }
@@ -73,12 +77,12 @@ Mixer::~Mixer()
 
 bool Mixer::loadMusic(const std::string& file)
 {
-    return cached(sounds->music, file, Mix_LoadMUS) != nullptr;
+    return cached(sounds->music, file, Mix_LoadMUS).get() != nullptr;
 }
 
 bool Mixer::loopMusic(const std::string& file)
 {
-    return loadMusic(file) && Mix_PlayMusic(sounds->music[file].get(), FOREVER) == 0;
+    return loadMusic(file) && Mix_PlayMusic(sounds->music[file].get().get(), FOREVER) == 0;
 }
 
 void Mixer::stopMusic()
@@ -91,17 +95,19 @@ void Mixer::setMusicVolume(float volume)
     Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-bool Mixer::loadEffect(const std::string& file)
+bool Mixer::preloadEffect(const std::string& file)
 {
-    return cached(sounds->effects, file, Mix_LoadWAV) != nullptr;
+    cached(sounds->effects, file, Mix_LoadWAV, std::launch::async);
+    return true;
 }
 
 bool Mixer::playEffect(const std::string& file)
 {
-    if (!loadEffect(file))
+    const auto& effect = cached(sounds->effects, file, Mix_LoadWAV).get();
+    if (!effect)
         return false;
     // With every channel busy the effect is dropped, which nobody would hear.
-    Mix_PlayChannel(ANY_CHANNEL, sounds->effects[file].get(), 0);
+    Mix_PlayChannel(ANY_CHANNEL, effect.get(), 0);
     return true;
 }
 

@@ -21,7 +21,8 @@ public:
     void stopMusic();
     void setMusicVolume(float volume);
 
-    bool loadEffect(const std::string& file);
+    /// Decodes on a worker, so a failure shows only when the effect is played.
+    bool preloadEffect(const std::string& file);
     bool playEffect(const std::string& file);
 
     void pause();

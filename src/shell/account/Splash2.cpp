@@ -6,6 +6,7 @@
 #include "data/GameTexts.h"
 #include "data/Numbers.h"
 #include "data/Text.h"
+#include "platform/render/Images.h"
 #include "platform/scene/Director.h"
 #include "shell/Animations.h"
 #include "shell/Sound.h"
@@ -14,6 +15,7 @@ using namespace engine;
 
 namespace
 {
+constexpr auto BACKDROP = "Splash/bg_splashscreen@2x.png";
 /// The later tips speak of things that a new player has not met yet.
 int lastTipFor(int daysPlayed)
 {
@@ -30,10 +32,14 @@ ScenePtr Splash2::createScene()
     return makeScene<Splash2>();
 }
 
+Splash2::~Splash2()
+{
+    director().getImages().release(BACKDROP);
+}
+
 void Splash2::build()
 {
-    Utils::scaleSprite(
-        add<Sprite>({.anchor = Anchor::BOTTOM, .at = Layout::screen().at(0.5, 0)}, "Splash/bg_splashscreen@2x.png"));
+    Utils::scaleSprite(add<Sprite>({.anchor = Anchor::BOTTOM, .at = Layout::screen().at(0.5, 0)}, BACKDROP));
     addLoader();
     addTip();
     checkServerIsOn();

@@ -12,6 +12,7 @@ class Splash2 : public Screen
 public:
     [[nodiscard]] static ScenePtr createScene();
     Splash2() : Screen(TAG_SPLASH2) {}
+    ~Splash2() override;
 
 protected:
     void build() override;

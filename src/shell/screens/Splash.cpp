@@ -8,6 +8,11 @@
 
 using namespace engine;
 
+namespace
+{
+constexpr auto LOGO = "Splash/kestrova_game2.png";
+} // namespace
+
 ScenePtr Splash::createScene()
 {
     return makeScene<Splash>();
@@ -18,14 +23,19 @@ Splash::Splash() : Screen(TAG_SPLASH)
     Utils::stopBGM();
 }
 
+Splash::~Splash()
+{
+    director().getImages().release(LOGO);
+}
+
 void Splash::build()
 {
-    Sprite& logo = Layout::addBackdrop(*this, "Splash/kestrova_game2.png");
+    Sprite& logo = Layout::addBackdrop(*this, LOGO);
     logo.setOpacity(0);
     logo.run(fadeIn(0.8));
     Utils::playEffect(EFFECT_LOGO);
 
-    director().getImages().preload(logo.getImage());
+    director().getImages().preload(LOGO);
     preloadImages();
     run(after(1.6, gotoHome));
 }

@@ -9,6 +9,7 @@ class Splash : public Screen
 public:
     [[nodiscard]] static ScenePtr createScene();
     Splash();
+    ~Splash() override;
 
 protected:
     void build() override;
