@@ -1,6 +1,7 @@
 #include "data/RaceGenerator.h"
 #include "data/Teams.h"
 #include "platform/scene/Director.h"
+#include "platform/system/Audio.h"
 #include "tests/play/BettingPlayTest.h"
 
 #include <set>
@@ -299,6 +300,17 @@ TEST_F(OfflineBetting, ADamagedRecordOpensWithTheBetsThatCanBeRead)
     EXPECT_TRUE(shows("1,000"));
     startAndWatchRace();
     EXPECT_EQ(balance(), 29);
+}
+
+TEST_F(OfflineBetting, TheCrowdIsNotHeardInTheMenusAfterAReplayIsLeft)
+{
+    launchWith(10);
+    openStoredRace(1, 9, 0);
+    startAndWatchRace();
+    goByImage(NEXT, TAG_GAME_RESULT2);
+    goByText("REPLAY", TAG_GAME_SOLO);
+    goBackTo(TAG_STAGE_SOLO);
+    EXPECT_EQ(engine::audio().currentMusic(), "sounds/game_bg.mp3");
 }
 
 TEST_F(OfflineBetting, RepeatedTapsNeitherChargeNorPayTwice)

@@ -99,6 +99,8 @@ void BetScreen::gotoShop()
 void BetScreen::gotoGameMode()
 {
     Utils::playEffect(EFFECT_BUTTON_CLICK);
+    // A replay that was opened from the results has the crowd's noise still going.
+    Utils::endRaceBGM();
     if (race.getTerms().isOnline)
         Routes::gameMode();
     else

@@ -115,7 +115,6 @@ public:
     [[nodiscard]] Vec2 getPosition() const { return position; }
     void setPosition(Vec2 value) { position = value; }
 
-    [[nodiscard]] Vec2 getAnchor() const { return anchor; }
     void setAnchor(Vec2 value) { anchor = value; }
 
     /// The content size, before scaling.

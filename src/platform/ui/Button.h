@@ -35,7 +35,6 @@ public:
 
     /// A disabled button lets touches through to what lies behind it.
     void setEnabled(bool value);
-    [[nodiscard]] bool isEnabled() const { return enabled; }
 
 protected:
     Claim onTouchBegan(const Touch& touch) override;

@@ -17,19 +17,11 @@ public:
     {
     }
 
-    [[nodiscard]] bool isOn() const { return on; }
-
-    /// Shows a state without reporting it.
-    void setOn(bool value)
-    {
-        on = value;
-        static_cast<Sprite&>(getNormalFace()).setImage(on ? onImage : offImage);
-    }
-
 private:
     void flip()
     {
-        setOn(!on);
+        on = !on;
+        static_cast<Sprite&>(getNormalFace()).setImage(on ? onImage : offImage);
         onChange(on);
     }
 
