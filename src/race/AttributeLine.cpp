@@ -1,5 +1,6 @@
 #include "race/AttributeLine.h"
 
+#include "shell/Layout.h"
 #include "shell/Style.h"
 
 using namespace engine;
@@ -30,7 +31,7 @@ AttributeLine::AttributeLine(Attribute attribute, const Attributes& runner, cons
     if (row.gauge)
     {
         const Vec2 corner = caption.getPosition() - Vec2{0, BAR_DROP * style.fontSize};
-        const Size extent{style.size.width, style.barThickness};
+        const Size extent{style.size.width, Layout::wholePixels(style.barThickness)};
         add<Sprite>({.anchor = Anchor::TOP_LEFT, .at = corner, .size = extent, .color = BLACK, .opacity = 170},
                     Art::PLAIN);
         bar = &add<ProgressBar>({.anchor = Anchor::TOP_LEFT,

@@ -4,6 +4,8 @@
 #include "platform/scene/Director.h"
 #include "shell/Style.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace
@@ -47,6 +49,12 @@ double Layout::fit(double points)
 double Layout::across(double share)
 {
     return fit(share * screen().width());
+}
+
+double Layout::wholePixels(double points)
+{
+    const double pixelsPerPoint = director().getView().getFrameSize().height / screen().height();
+    return std::max(1.0, std::round(points * pixelsPerPoint)) / pixelsPerPoint;
 }
 
 double Layout::roundButtonWidth(const Rect& area)

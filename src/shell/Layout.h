@@ -28,6 +28,9 @@ namespace Layout
 /// That fraction of the screen's width, fitted: for what keeps its shape on every screen.
 [[nodiscard]] double across(double share);
 
+/// The nearest length that is a whole number of pixels, at least one: thin bars then all come out equally thick.
+[[nodiscard]] double wholePixels(double points);
+
 /// Of the back button and its like, in a layout that fills `area`.
 [[nodiscard]] double roundButtonWidth(const engine::Rect& area = screen());
 

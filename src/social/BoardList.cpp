@@ -45,7 +45,7 @@ void BoardList::addHeadings(Node& screen)
                           Layout::fit(7.2));
     };
     addHeading(0.119, text("user_profile_user"), Anchor::LEFT);
-    addHeading(0.3, text("user_profile_user_country"));
+    addHeading(0.322, text("user_profile_user_country"));
     addHeading(0.425, text("user_profile_no_of_bets_won"));
     addHeading(0.55, text("user_profile_no_of_races_won"));
     addHeading(0.675, "XP");
@@ -63,7 +63,7 @@ void BoardList::addRow(const Player& player, const std::string& name)
         return cell;
     };
     addCell(0.03, shortLine(name), 0.185).setAnchor(Anchor::LEFT);
-    addCell(0.253, shortLine(player.countryCode), 0.07);
+    addCell(0.28, shortLine(player.countryCode), 0.07);
     addCell(0.405, wholeNumber(player.totalBetsWon));
     addCell(0.56, wholeNumber(player.totalRacesWon));
     addCell(0.715, wholeNumber(player.experience / GameConstants::EXPERIENCE_PER_LEVEL)).setColor(Colours::EXPERIENCE);

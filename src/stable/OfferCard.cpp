@@ -42,7 +42,7 @@ void OfferCard::addAttributes(std::span<const Attribute> attributes, const Attri
     constexpr double HEIGHT = 0.415;
     const double pitch = HEIGHT / static_cast<double>(attributes.size());
     const AttributeLine::Style style{getSize().part(0.84, 0.05), Fonts::BOLD, 0.079 * getSize().width,
-                                     0.009 * getSize().height};
+                                     0.0085 * getSize().height};
 
     double y = TOP - pitch / 2;
     for (const Attribute attribute : attributes)

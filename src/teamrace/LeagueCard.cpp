@@ -17,7 +17,6 @@ namespace
 
 constexpr double OUTCOME_SIZE = 9.5;
 constexpr int COINS_PER_UNIT = 100;
-constexpr Color COOL_OFF_COLOUR{31, 197, 125};
 
 void appendIcon(Menu& line, const char* icon)
 {
@@ -65,14 +64,14 @@ void LeagueCard::addEntry(Button::Callback onPlay)
 {
     const Rect& area = Layout::screen();
     auto& play =
-        add<CaptionButton>({.anchor = Anchor::LEFT, .at = pointAt(0.72, 0), .size = Size{0.19, 0.07} * area.height()},
+        add<CaptionButton>({.anchor = Anchor::LEFT, .at = pointAt(0.72, 0), .size = Size{0.177, 0.068} * area.height()},
                            "StageSelect/btt_play2@2x.png", "StageSelect/btt_play2_on@2x.png", text("race_button"),
                            Layout::fit(10.4), std::move(onPlay));
     const double x = area.fractionOf(play.getBox().centre()).x;
 
     addLine({.at = pointAt(x, EventPlate::HEADING_RISE)},
-            "COOL-OFF:  " + clockText(static_cast<int>(terms.coolOffSeconds)), COOL_OFF_COLOUR);
-    Menu& fee = addLine({.at = pointAt(x, -0.06)}, Utils::coinsText(terms.entryFee), Colours::GOLD);
+            "COOL-OFF:  " + clockText(static_cast<int>(terms.coolOffSeconds)), Colours::GOOD);
+    Menu& fee = addLine({.at = pointAt(x, -0.057)}, Utils::coinsText(terms.entryFee), Colours::GOLD);
     appendIcon(fee, Art::COIN_ICON);
     if (lock == Lock::None)
         return;
@@ -81,7 +80,7 @@ void LeagueCard::addEntry(Button::Callback onPlay)
     fee.setOpacity(LOCKED_OPACITY);
     const bool wantsTrophies = lock == Lock::Trophies;
     const int needed = wantsTrophies ? trophiesNeeded : COINS_PER_UNIT * static_cast<int>(terms.entryFee);
-    appendIcon(addLine({.at = pointAt(x, -0.098)}, text("require_coins", needed), Colours::MUTED),
+    appendIcon(addLine({.at = pointAt(x, -0.094)}, text("require_coins", needed), Colours::MUTED),
                wantsTrophies ? Art::TROPHY_ICON : Art::COIN_ICON);
 }
 

@@ -100,13 +100,7 @@ void Tour::extremes()
         game.tapImage("ico_add_money@2x.png", 0);
     stop("highest-stake");
 
-    game.open(
-        []
-        {
-            Routes::multiplayer(
-                {.trackNumber = LEAGUE_LEVELS.back().trackNumber, .league = LEAGUE_COUNT - 1, .team = 2},
-                Utils::getTeamNumbers(2));
-        });
+    openLobby(LEAGUE_COUNT - 1, 2);
     stop("widest-lobby", 28);
     game.waitForTag(TAG_HORSE_RACE_RESULT1);
     stop("widest-race", 12);
@@ -128,13 +122,8 @@ void Tour::failures()
     const engine::BuildSettings working = engine::buildSettings();
     ScriptedBackend backend;
     backend.serve(engine::buildSettings());
-    engine::buildSettings().roomServiceLookupUrl = engine::buildSettings().apiBaseUrl;
-    game.open(
-        []
-        {
-            Routes::multiplayer({.trackNumber = LEAGUE_LEVELS[0].trackNumber, .league = 0, .team = 3},
-                                Utils::getTeamNumbers(3));
-        });
+    engine::buildSettings().roomServiceSecretKey = "refused";
+    openLobby(0, 3);
     stop("lobby-message", 1.6);
 
     const auto failAt = [&](const char* name, const char* request, const char* reply)
@@ -412,6 +401,12 @@ void Tour::bettingCorners()
     stop("offline-outcome", COIN_BLAST_SECONDS);
     goByImage(NEXT, TAG_GAME_RESULT2);
     stop("offline-results");
+}
+
+void Tour::openLobby(int league, int team)
+{
+    const TeamRaceEntry entry{.trackNumber = LEAGUE_LEVELS[league].trackNumber, .league = league, .team = team};
+    game.open([&] { Routes::multiplayer(entry, Utils::getTeamNumbers(team)); });
 }
 
 void Tour::stop(const std::string& name, double afterSeconds)

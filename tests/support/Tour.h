@@ -25,7 +25,7 @@ public:
     /// The longest names, amounts and lists that the screens must hold.
     void extremes();
 
-    /// The lobby without its room service, and the loading screen's three failures, from a backend that is made to
+    /// A lobby that the room service refuses, and the loading screen's three failures, from a backend that is made to
     /// fail.
     void failures();
 
@@ -48,6 +48,7 @@ private:
     void bettingCorners();
     void stableCorners();
     void marketCorners(const char* name, const char* invitationKey, int marketTag);
+    void openLobby(int league, int team);
 
     void stop(const std::string& name, double afterSeconds = 0.6);
     void stopAtDialog(const std::string& name, const char* buttonKey);

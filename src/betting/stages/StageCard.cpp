@@ -18,8 +18,8 @@ constexpr int TAG_NOTICE = -112;
 constexpr int TAG_PLAY = -114;
 
 constexpr double CAPTION_X = 0.13;
-constexpr double VALUE_X = 0.25;
-constexpr double FACTORS_X = 0.405;
+constexpr double VALUE_X = 0.247;
+constexpr double FACTORS_X = 0.392;
 constexpr double PLAY_X = 0.74;
 constexpr double FIRST_LINE_Y = 0.04;
 constexpr double LINE_HEIGHT = 0.0435;
@@ -51,7 +51,7 @@ std::string factorList(int level)
 
 StageCard::StageCard(const BetTerms& terms, double middle, Button::Callback onPlay)
     : middle(middle),
-      playButton(add<CaptionButton>({.at = pointAt(PLAY_X, 0), .size = Size{0.19, 0.07} * Layout::screen().height()},
+      playButton(add<CaptionButton>({.at = pointAt(PLAY_X, 0), .size = Size{0.177, 0.068} * Layout::screen().height()},
                                     "StageSelect/btt_play2@2x.png", "StageSelect/btt_play2_on@2x.png",
                                     text("play_button"), Layout::fit(10.4), std::move(onPlay))),
       notice(add<Label>({.at = pointAt(PLAY_X, EventPlate::HEADING_RISE), .color = Colours::GOLD}, "", Fonts::REGULAR,
@@ -119,7 +119,7 @@ void StageCard::addFactors(int level)
     add<Label>({.anchor = Anchor::LEFT, .at = pointAt(FACTORS_X, FIRST_LINE_Y), .color = Colours::MUTED},
                text("factors") + ": ", Fonts::REGULAR, textSize());
     add<Label>({.anchor = Anchor::TOP_LEFT,
-                .at = pointAt(FACTORS_X, FIRST_LINE_Y - 0.65 * LINE_HEIGHT),
+                .at = pointAt(FACTORS_X, FIRST_LINE_Y - 0.78 * LINE_HEIGHT),
                 .color = VALUE_COLOUR},
                factorList(level), Fonts::REGULAR, textSize())
         .setMaxWidth((level < TOP_LEVEL ? 0.262 : 0.31) * Layout::screen().width());
