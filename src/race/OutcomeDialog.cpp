@@ -27,7 +27,7 @@ OutcomeDialog::OutcomeDialog(const Setup& setup)
                                    "RaceResult/btt_next@2x.png", setup.onNext))
 {
     Layout::addDimmer(*this, 120);
-    addText({.at = panel.at(MEDAL_X, 0.82)}, setup.heading, setup.headingSize);
+    addText({.at = panel.at(MEDAL_X, 0.82)}, setup.heading, TEXT_SIZE);
     addPosition(setup.position);
     addText({.at = panel.at(MEDAL_X, 0.1615), .color = Colours::GOLD}, text(isWon ? "you_won" : "you_lost"), TEXT_SIZE);
 

@@ -12,7 +12,6 @@ public:
     struct Setup
     {
         std::string heading;
-        double headingSize = 7;
         /// 1 is a win; 0 stands for no runner of the player's.
         int position = 0;
         std::string coins;

@@ -80,7 +80,7 @@ void ResultsTable::addRow(int position, int lane, const std::string& name, const
         return cell;
     };
 
-    constexpr double OWN_MARK_WIDTH = 0.08;
+    constexpr double OWN_MARK_WIDTH = 0.1;
     const bool isOwn = lane == setup.playerLane;
     addCell(POSITION_X, TEAM_X, Utils::positionText(position), Fonts::BOLD);
     const Label& team = addCell(TEAM_X, setup.timeX - COLUMN_GAP - (isOwn ? OWN_MARK_WIDTH : 0), name, Fonts::BOLD);

@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace
 {
-constexpr double ROW_MARGIN = 2;
+constexpr double ROW_MARGIN = 1.5;
+constexpr int ROWS_IN_VIEW = 6;
 
 std::string shortLine(const std::string& received)
 {
@@ -54,11 +55,12 @@ void BoardList::addHeadings(Node& screen)
 
 void BoardList::addRow(const Player& player, const std::string& name)
 {
-    Node& row = append<Sprite>({.size = getSize().part(0.97, 0.143), .opacity = 12}, Art::PLAIN);
+    const Size extent{0.97 * getSize().width, getSize().height / ROWS_IN_VIEW - 2 * ROW_MARGIN};
+    Node& row = append<Sprite>({.size = extent, .opacity = 12}, Art::PLAIN);
     const auto addCell = [&](double x, const std::string& value, double room = 0.145) -> Label&
     {
         auto& cell = row.add<Label>({.at = row.at(0.5, 0.5) + Vec2{(x - 0.5) * getSize().width, 0}}, value, Fonts::BOLD,
-                                    Layout::fit(8));
+                                    Layout::fit(8.5));
         cell.setMaxWidth(room * getSize().width);
         return cell;
     };

@@ -31,7 +31,7 @@ FacebookLink::FacebookLink(Host host, double buttonWidth, double captionDrop, st
     : host(host), onFriendsKnown(std::move(onFriendsKnown)),
       button(add<CaptionButton>({.width = buttonWidth, .hidden = true}, "CommonUI/btt_fb_login@2x.png",
                                 "CommonUI/btt_fb_login_on@2x.png", "", 0, [this] { fbLogin(); })),
-      caption(add<Label>({.at = {0, -captionDrop}, .hidden = true}, "", Fonts::REGULAR, Layout::fit(7)))
+      caption(add<Label>({.at = {0, -captionDrop}, .hidden = true}, "", Fonts::REGULAR, Layout::fit(8.5)))
 {
     button.setTag(host == Host::LeaderBoard ? TAG_LEADERBOARD_LOGIN_BUTTON : TAG_SETTINGS_LOGIN_BUTTON);
     caption.setTag(host == Host::LeaderBoard ? TAG_LEADERBOARD_LOGIN_TEXT : TAG_SETTINGS_LOGIN_TEXT);

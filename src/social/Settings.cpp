@@ -73,12 +73,12 @@ void Settings::addSwitch(double y, const char* captionKey, const BoolKey& key, v
             apply(on);
     };
     panel.add<Label>({.anchor = Anchor::LEFT, .at = panel.at(0.3, y)}, text(captionKey), Fonts::REGULAR,
-                     Layout::fit(28 / 3.2));
-    panel.add<Toggle>({.anchor = Anchor::RIGHT, .at = panel.at(0.7, y), .height = 0.045 * box.height()},
+                     Layout::fit(10.5));
+    panel.add<Toggle>({.anchor = Anchor::RIGHT, .at = panel.at(0.7, y), .height = 0.055 * box.height()},
                       "CommonUI/settings_on@2x.png", "CommonUI/settings_off@2x.png", key.get(), onChange);
 }
 
 void Settings::addRule(double y)
 {
-    panel.add<Sprite>({.at = panel.at(0.5, y), .size = box.part(0.4, 0.001), .opacity = 140}, Art::PLAIN);
+    panel.add<Sprite>({.at = panel.at(0.5, y), .size = box.part(0.4, 0.001), .opacity = 70}, Art::PLAIN);
 }

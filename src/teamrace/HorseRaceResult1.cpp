@@ -70,7 +70,6 @@ void HorseRaceResult1::showOutcome(bool isPaying)
     const int tier = race.leagueLevel / 2;
     add<OutcomeDialog>({.z = 6},
                        OutcomeDialog::Setup{.heading = text("race_finished"),
-                                            .headingSize = Fonts::TITLE_SIZE,
                                             .position = race.playerPosition(),
                                             .coins = prefix + Utils::coinsText(race.isWon() ? terms.coinPrize : 0),
                                             .experience = prefix + std::to_string(terms.experienceShown),

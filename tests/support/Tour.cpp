@@ -7,6 +7,7 @@
 #include "data/TeamRaceRecords.h"
 #include "data/Teams.h"
 #include "data/Text.h"
+#include "multiplayer/Client.h"
 #include "shell/Routes.h"
 #include "shell/Tags.h"
 #include "tests/support/ScriptedBackend.h"
@@ -122,6 +123,8 @@ void Tour::failures()
     const engine::BuildSettings working = engine::buildSettings();
     ScriptedBackend backend;
     backend.serve(engine::buildSettings());
+    // A client keeps the keys that it was made with.
+    RoomService::Client::terminate();
     engine::buildSettings().roomServiceSecretKey = "refused";
     openLobby(0, 3);
     stop("lobby-message", 1.6);

@@ -59,7 +59,7 @@ void GameResult1::showOutcome(const std::string& coins, const std::string& exper
                                                                            .experience = experience,
                                                                            .onNext = [this] { gotoGameResult2(); }});
     if (KEY_BET_TUTORIAL_PENDING.get())
-        showTutorial("Tutorial/character_design_smile4.png", GameConstants::TUTORIAL_TEXTS[5], {0.12, 0.11},
+        showTutorial("Tutorial/character_design_smile4.png", GameConstants::TUTORIAL_TEXTS[5], {0.12, 0.088},
                      Tutorial::Side::Right, 7)
             .pointAt(dialog.nextButtonPosition(), false);
 }

@@ -68,9 +68,9 @@ void Splash2::addTip()
 {
     const Rect& area = Layout::screen();
     const int index = Utils::getRandomNumber(0, lastTipFor(KEY_DAYS_PLAYED.get()));
-    auto& band = add<Sprite>({.at = area.at(0.5, 0.155), .size = area.part(0.84, 0.2)}, Art::TIP_BOX);
+    auto& band = add<Sprite>({.at = area.at(0.5, 0.118), .size = area.part(0.84, 0.17)}, Art::TIP_BOX);
     auto& tip = band.add<Label>({.at = band.at(0.5, 0.5)}, GameConstants::LOADING_TIPS.at(std::size_t(index)),
-                                Fonts::REGULAR, Layout::fit(10.5));
+                                Fonts::REGULAR, Layout::fit(10));
     tip.setWrapWidth(0.76 * area.width());
     tip.setAlignment(Align::Centre);
 }

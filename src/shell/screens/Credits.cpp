@@ -28,7 +28,7 @@ void Credits::build()
               .title = text("credits"),
               .titleAt = {0.145, 0.86},
               .onBack = clickingTo(Routes::home)});
-    add<Label>({.at = box.at(0.5, 0.7), .z = 3}, "KESTROVA", Fonts::REGULAR, Layout::fit(11.2));
+    add<Label>({.at = box.at(0.5, 0.71), .z = 3}, "KESTROVA", Fonts::BOLD, Layout::fit(16));
     add<Sprite>({.at = box.at(0.5, 0.65), .size = box.part(LIST_WIDTH, 0.001), .z = 3, .color = Colours::GOLD},
                 Art::PLAIN);
     addRoles(box);
@@ -42,12 +42,11 @@ void Credits::addRoles(const Rect& box)
     const Size window = box.part(LIST_WIDTH, 0.45);
     Node& sheet = add<ScrollView>({.at = box.at(0.5, 0.4), .z = 3}, ScrollView::Direction::Vertical, window)
                       .append({.size = window.part(1, 1.4)});
-    double y = 0.9;
+    double y = 0.945;
     for (const char* role : ROLES)
     {
-        sheet.add<Label>({.at = sheet.at(0.5, y), .color = Colours::GOLD}, role, Fonts::REGULAR,
-                         Layout::fit(140.0 / 19));
-        sheet.add<Label>({.at = sheet.at(0.5, y - 0.08)}, "The Quindle team", Fonts::REGULAR, Layout::fit(140.0 / 17));
+        sheet.add<Label>({.at = sheet.at(0.5, y), .color = Colours::GOLD}, role, Fonts::REGULAR, Layout::fit(8.5));
+        sheet.add<Label>({.at = sheet.at(0.5, y - 0.07)}, "The Quindle team", Fonts::REGULAR, Layout::fit(10));
         y -= 0.18;
     }
 }
