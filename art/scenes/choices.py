@@ -129,8 +129,8 @@ def banner_course():
 
 
 def banner_field():
-    places = ((330, 206, 0.6), (680, 208, 0.62), (160, 228, 0.7), (500, 230, 0.72), (880, 234, 0.8))
-    return document(1040, 250, (running_horse(*spot, *runner[3:]) for spot, runner in zip(places, FIELD)))
+    places = ((385, 206, 0.6), (735, 208, 0.62), (215, 228, 0.7), (555, 230, 0.72), (935, 234, 0.8))
+    return document(1110, 250, (running_horse(*spot, *runner[3:]) for spot, runner in zip(places, FIELD)))
 
 
 def runner_emblem():

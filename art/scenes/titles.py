@@ -95,4 +95,4 @@ def logo():
 
 def assets():
     yield Picture("HomeScene/game_tittle_txt@2x.png", title, scale=0.9)
-    yield Picture("Splash/kestrova_game2.png", logo, scale=0.75)
+    yield Picture("Splash/kestrova_game2.png", logo, scale=0.65625)

@@ -49,6 +49,7 @@ inline constexpr const char* BIG_PANEL = "CommonUI/popup_big@2x.png";
 inline constexpr const char* SHOP_CARD = "Shop/shop_card@2x.png";
 inline constexpr const char* TIP_BOX = "Splash/tips_bg.png";
 inline constexpr const char* RIBBON = "CommonUI/message_ribbon.png";
+inline constexpr const char* GALLOPING_FIELD = "StageSelect/banner_field.png";
 inline constexpr const char* BLUE_GLOW = "Shop/glow_shop_tittle@2x.png";
 inline constexpr const char* GOLD_GLOW = "StageSelect/glow_event_tittle@2x.png";
 inline constexpr const char* COIN_ICON = "CommonUI/ico_money@2x.png";

@@ -2,7 +2,6 @@
 
 #include "data/PackedNumbers.h"
 #include "platform/actions/Actions.h"
-#include "platform/scene/ColorLayer.h"
 #include "shell/Sound.h"
 #include "shell/widgets/StatusBar.h"
 
@@ -15,7 +14,7 @@ constexpr const char* SCREEN_NAME = "Multiplayer";
 constexpr int TAG_MESSAGE = -121;
 /// Over all that tells of the race, but under the back button and the status bar.
 constexpr int MESSAGE_Z = 4;
-constexpr Color MESSAGE_GROUND{28, 37, 64};
+constexpr double MESSAGE_Y = 0.6;
 
 } // namespace
 
@@ -78,11 +77,11 @@ bool Multiplayer::acceptTrackPress() const
 void Multiplayer::addMessageBox()
 {
     const Rect& area = Layout::screen();
-    messageBox = &add<ColorLayer>(
-        {.at = area.centre(), .size = area.size, .z = MESSAGE_Z, .color = MESSAGE_GROUND, .hidden = true});
-    messageBox->add<Sprite>({.at = messageBox->at(0.5, 0.5), .size = area.part(1, 0.14), .color = Colours::GOLD},
-                            Art::RIBBON);
-    messageText = &messageBox->add<Label>({.at = messageBox->at(0.5, 0.5), .tag = TAG_MESSAGE}, "", Fonts::REGULAR,
+    messageBox = &add({.z = MESSAGE_Z, .hidden = true});
+    Layout::addBackdrop(*messageBox, Art::COURSE_BACKGROUND);
+    messageBox->add<Sprite>({.at = area.at(0.5, 0.32), .height = 0.25 * area.height()}, Art::GALLOPING_FIELD);
+    messageBox->add<Sprite>({.at = area.at(0.5, MESSAGE_Y), .size = area.part(1, 0.14)}, Art::RIBBON);
+    messageText = &messageBox->add<Label>({.at = area.at(0.5, MESSAGE_Y), .tag = TAG_MESSAGE}, "", Fonts::REGULAR,
                                           Layout::fit(14));
     messageText->setMaxWidth(0.76 * area.width());
     messageText->run(forever(sequence(fadeOut(0.9), fadeIn(0.75))));

@@ -27,7 +27,7 @@ void StageScreen::addBanner(Node& page)
                                      .size = area.part(EventPlate::SIZE.width, EventPlate::SIZE.height)},
                                     "StageSelect/banner_course.png");
     course.add<Sprite>({.anchor = Anchor::BOTTOM, .at = course.at(0.5, 0.03), .height = 0.92 * course.getSize().height},
-                       "StageSelect/banner_field.png");
+                       Art::GALLOPING_FIELD);
 }
 
 void StageScreen::addRecentRaces(std::vector<RecentRace> races)
