@@ -81,8 +81,8 @@ void Multiplayer::addMessageBox()
     Layout::addBackdrop(*messageBox, Art::COURSE_BACKGROUND);
     messageBox->add<Sprite>({.at = area.at(0.5, 0.32), .height = 0.25 * area.height()}, Art::GALLOPING_FIELD);
     messageBox->add<Sprite>({.at = area.at(0.5, MESSAGE_Y), .size = area.part(1, 0.14)}, Art::RIBBON);
-    messageText = &messageBox->add<Label>({.at = area.at(0.5, MESSAGE_Y), .tag = TAG_MESSAGE}, "", Fonts::REGULAR,
-                                          Layout::fit(14));
+    messageText =
+        &messageBox->add<Label>({.at = area.at(0.5, MESSAGE_Y), .tag = TAG_MESSAGE}, "", Fonts::LIGHT, Layout::fit(14));
     messageText->setMaxWidth(0.76 * area.width());
     messageText->run(forever(sequence(fadeOut(0.9), fadeIn(0.75))));
 }
