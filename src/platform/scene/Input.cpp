@@ -80,9 +80,10 @@ void Input::touchCancelled()
 void Input::backKey()
 {
     const std::vector<Node*> nodes = keyAudience();
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
-        if ((*node)->isOnStage())
-            (*node)->onBackKey();
+    // Front to back: the last drawn hears it first.
+    for (auto node = nodes.size(); node-- > 0;)
+        if (nodes[node]->isOnStage())
+            nodes[node]->onBackKey();
 }
 
 void Input::wheel(Vec2 point, double notches)
@@ -105,8 +106,8 @@ void Input::backspace()
 void Input::offer(const std::function<bool(const Appearance&)>& take)
 {
     const std::vector<Appearance> appearances = audience();
-    for (auto appearance = appearances.rbegin(); appearance != appearances.rend(); ++appearance)
-        if (appearance->node->isOnStage() && take(*appearance))
+    for (auto front = appearances.size(); front-- > 0;)
+        if (appearances[front].node->isOnStage() && take(appearances[front]))
             return;
 }
 
