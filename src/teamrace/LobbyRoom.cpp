@@ -124,12 +124,12 @@ void LobbyRoom::onConnectDone(int result, int /*reasonCode*/)
     switch (result)
     {
     case RESULT_OK:
-        refundDue = false;
+        refundDue = !isEntered;
         if (!roomJoined)
             createRoom();
         break;
     case RESULT_RECOVERED:
-        refundDue = false;
+        refundDue = !isEntered;
         observer.removePopupUI();
         break;
     case RESULT_AUTH_FAILED:
@@ -261,6 +261,9 @@ void LobbyRoom::onUserChangeRoomProperty(room_struct room, std::string /*sender*
     if (startFailed)
         return deleteRoom(room.roomId);
 
+    // The room only ever hears from this lobby, so the first change is the player's own claim.
+    if (!std::exchange(isEntered, true))
+        refundDue = false;
     ++teamCount;
     synchroniseCountdown(RoomProperties::startTime(properties));
     readField(properties);

@@ -115,7 +115,9 @@ private:
     std::optional<LEAVE_REASON> leaveReason;
     bool startFailed = false;
     bool isOver = false;
-    /// Whether going back returns the fee: it does until the service has been reached, and after losing it.
+    /// The room has taken the player's team.
+    bool isEntered = false;
+    /// Whether going back returns the fee: it does until the team is in a room, and after losing the service.
     bool refundDue = true;
     bool isRefunded = false;
 

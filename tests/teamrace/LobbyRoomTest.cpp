@@ -279,36 +279,47 @@ TEST_F(UnreliableService, EveryFailureAtEveryStepEndsInARaceOrInOneRefund)
         BABBLES
     };
     constexpr int FIRST_COMPUTER_CLAIM = 6;
+    constexpr int WHILE_WAITING = 15;
+    constexpr int AFTER_THE_START = 34;
     for (const Failure failure : {REFUSES, FALLS_SILENT, HANGS_UP, BABBLES})
         for (int step = 0; step <= FIRST_COMPUTER_CLAIM + 1; ++step)
-        {
-            SCOPED_TRACE(printed("failure %d at step %d", static_cast<int>(failure), step));
-            int answered = 0;
-            openWith(
-                [&](const ScriptedPeer::Request& request, std::string honest) -> std::string
-                {
-                    if (answered < step)
-                    {
-                        answered += request.code == REQUEST_KEEP_ALIVE ? 0 : 1;
-                        return honest;
-                    }
-                    if (failure == HANGS_UP)
-                        peer.hangUp();
-                    return failure == REFUSES   ? ScriptedPeer::response(request.code, 1)
-                           : failure == BABBLES ? "nonsense"
-                                                : "";
-                });
-            passSeconds(34);
-
-            const bool hasOpponent = step > FIRST_COMPUTER_CLAIM;
-            EXPECT_EQ(race.has_value(), hasOpponent);
-            if (!hasOpponent)
+            for (const int leaveAt : {WHILE_WAITING, AFTER_THE_START})
             {
-                EXPECT_EQ(message, text("multiplayer_not_enough_teams_to_start_race"));
-                goBack();
+                SCOPED_TRACE(printed("failure %d at step %d, leaving at %d", static_cast<int>(failure), step, leaveAt));
+                int answered = 0;
+                openWith(
+                    [&](const ScriptedPeer::Request& request, std::string honest) -> std::string
+                    {
+                        if (answered < step)
+                        {
+                            answered += request.code == REQUEST_KEEP_ALIVE ? 0 : 1;
+                            return honest;
+                        }
+                        if (failure == HANGS_UP)
+                            peer.hangUp();
+                        return failure == REFUSES   ? ScriptedPeer::response(request.code, 1)
+                               : failure == BABBLES ? "nonsense"
+                                                    : "";
+                    });
+                passSeconds(leaveAt);
+
+                if (leaveAt == WHILE_WAITING)
+                {
+                    // Walking away costs the fee only once the team is in a room that still answers.
+                    const bool isForfeit = teams() > 0 && message != "Failed to reach Server, Try again";
+                    goBack();
+                    EXPECT_EQ(KEY_COIN_BALANCE.get(), isForfeit ? 0 : FEE);
+                    continue;
+                }
+                const bool hasOpponent = step > FIRST_COMPUTER_CLAIM;
+                EXPECT_EQ(race.has_value(), hasOpponent);
+                if (!hasOpponent)
+                {
+                    EXPECT_EQ(message, text("multiplayer_not_enough_teams_to_start_race"));
+                    goBack();
+                }
+                EXPECT_EQ(KEY_COIN_BALANCE.get(), hasOpponent ? 0 : FEE);
             }
-            EXPECT_EQ(KEY_COIN_BALANCE.get(), hasOpponent ? 0 : FEE);
-        }
 }
 
 TEST_F(UnreliableService, ALostConnectionIsShownAndMakesTheFeeDue)
