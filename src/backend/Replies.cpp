@@ -8,7 +8,8 @@ namespace
 std::optional<Player> playerOfRow(const rapidjson::Value& row)
 {
     rapidjson::Document nested;
-    Player player;
+    // A row names no country that its player has not given; the profile's own default is for this device.
+    Player player{.countryCode = ""};
     if (player.getPlayerJSONObj(Json::unwrap(Json::member(row, "data"), nested)) == nullptr)
         return std::nullopt;
     return player;

@@ -42,6 +42,7 @@ TEST(Replies, LoseOnlyTheBadRowsOfABoard)
     EXPECT_EQ(players[0].value().userName, "René \"R\"");
     EXPECT_EQ(players[0].value().trophy, 7);
     EXPECT_EQ(players[0].value().experience, 0);
+    EXPECT_EQ(players[0].value().countryCode, "");
     EXPECT_FALSE(players[1] || players[2] || players[3]);
     EXPECT_EQ(players[4].value().userName, "Zoë");
     EXPECT_EQ(players[4].value().experience, 400);
