@@ -9,9 +9,11 @@
 #include "platform/scene/Director.h"
 #include "shell/DeviceServices.h"
 #include "shell/Layout.h"
+#include "shell/Screen.h"
 #include "shell/Sound.h"
 #include "shell/Style.h"
 #include "shell/widgets/Buttons.h"
+#include "shell/widgets/StatusBar.h"
 #include "shell/widgets/Toast.h"
 
 using namespace engine;
@@ -25,6 +27,19 @@ constexpr int TAG_LEADERBOARD_LOGIN_BUTTON = -138;
 constexpr int TAG_LEADERBOARD_LOGIN_TEXT = -137;
 constexpr int TAG_SETTINGS_LOGIN_BUTTON = 100;
 constexpr int TAG_SETTINGS_LOGIN_TEXT = 104;
+/// When the outcome's message has landed.
+constexpr double TOAST_ARRIVAL_SECONDS = 1.1;
+
+/// What a merge can change that the status bar shows.
+struct Progress
+{
+    double coins;
+    std::int32_t experience;
+    std::int32_t trophies;
+
+    static Progress stored() { return {KEY_COIN_BALANCE.get(), KEY_EXPERIENCE.get(), KEY_TROPHIES.get()}; }
+    bool operator==(const Progress&) const = default;
+};
 } // namespace
 
 FacebookLink::FacebookLink(Host host, double buttonWidth, double captionDrop, std::function<void()> onFriendsKnown)
@@ -135,10 +150,13 @@ void FacebookLink::onLinkReply(const Reply& reply, const FacebookData& account)
         return;
     }
     // The leaderboard has both hosts' buttons, and each can bring the same earlier profile.
+    const Progress before = Progress::stored();
     if (KEY_FACEBOOK_ID.get() != account.id)
         Utils::saveLinkedJSONData(reply.body);
     account.save();
     showFBLinked(true);
+    if (Progress::stored() != before)
+        showMergedProgress();
 
     const auto onSaved = [this](const Reply& saved)
     {
@@ -149,6 +167,17 @@ void FacebookLink::onLinkReply(const Reply& reply, const FacebookData& account)
         Utils::sendRequest(REQ_SAVE_USER_DATA_FB, whileOnStage(onSaved));
     else
         Utils::saveUserData();
+}
+
+// The status bar was built before the merge, and would go on showing what the player had on this device alone.
+void FacebookLink::showMergedProgress()
+{
+    if (Screen* screen = Screen::running())
+    {
+        Utils::updateCoinBalanceDelayed(*screen, TOAST_ARRIVAL_SECONDS);
+        Utils::updateExperienceDelayed(*screen, TOAST_ARRIVAL_SECONDS);
+        Utils::updateTrophyDelayed(*screen, TOAST_ARRIVAL_SECONDS);
+    }
 }
 
 void FacebookLink::showFBLinked(bool isLinked)

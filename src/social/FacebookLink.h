@@ -41,6 +41,7 @@ private:
     void linkFaceBook();
     void onLinkReply(const Reply& reply, const FacebookData& account);
     void showFBLinked(bool isLinked);
+    void showMergedProgress();
 
     Host host;
     std::function<void()> onFriendsKnown;

@@ -119,6 +119,8 @@ TEST_F(SharedBackend, GivesAReturningPlayerTheirProgressBackOnce)
         openSettings(*game);
         logIn(*game, ADA);
         EXPECT_TRUE(game->shows(text("settings_login_success")));
+        game->wait(1);
+        EXPECT_THAT(game->texts(), IsSupersetOf({"75000", "900"})) << "the status bar";
         EXPECT_EQ(KEY_COIN_BALANCE.get(), 750);
         EXPECT_EQ(KEY_TROPHIES.get(), 900);
         EXPECT_EQ(KEY_TOTAL_BETS_WON.get(), 13);
