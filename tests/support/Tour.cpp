@@ -289,6 +289,11 @@ void Tour::linkAccount()
     stop("leaderboard");
     game.tapText(text("leaderboard_friends"));
     stop("leaderboard-login");
+    // A Graph reply without an id.
+    game.setNextLogin(R"({"first_name":"Ada","picture":{"data":{"url":"a.png"}}})");
+    game.tapImage("btt_fb_login@2x.png");
+    stop("link-failed", 1.3);
+    game.wait(1);
     game.setNextLogin(R"({"id":"77","first_name":"Ada","picture":{"data":{"url":"a.png"}},"friends":{"data":[]}})");
     game.tapImage("btt_fb_login@2x.png");
     stop("account-linked", 1.3);
