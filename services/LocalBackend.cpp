@@ -30,8 +30,9 @@ std::optional<PlayerTable::Profile> profileOf(const Request& request)
 {
     const std::string userId = request.field("userid");
     const std::string json = request.field("jsondata");
-    // The text goes into replies as it stands, so all of it must be JSON, and the parser would stop at a NUL.
-    if (userId.empty() || json.find('\0') != std::string::npos)
+    // The text goes into replies as it stands, so all of it must be JSON: UTF-8 throughout, and without a NUL, at which
+    // the parser would stop.
+    if (userId.empty() || json.find('\0') != std::string::npos || Json::validUtf8(json, "") != json)
         return std::nullopt;
 
     const rapidjson::Document profile = Json::parseObject(json);

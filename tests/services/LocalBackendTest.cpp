@@ -141,6 +141,7 @@ TEST_F(LocalBackend, RefusesMalformedRequestsAndKeepsNothingOfThem)
              {"SaveUserData", "userid=1&jsondata=[]"},
              {"SaveUserData", R"(userid=1&jsondata={"UserID":1,"CountryCode":"US","Trophy":5})"},
              {"SaveUserData", R"(userid=1&jsondata={"UserID":"1","CountryCode":"US","Trophy":"5"})"},
+             {"SaveUserData", R"(userid=1&jsondata={"UserID":"1","CountryCode":"US","Trophy":5,"UserName":"%C3"})"},
              {"LinkFaceBookWithUser", "userid=1&jsondata=" + profile},
              {"GetTopGlobalPlayers", "limit=-1"},
              {"GetTopCountryPalyers", "limit=10x"},
