@@ -107,12 +107,15 @@ TEST(RaceTimelineTest, BringsTiesHomeByLaneAndLeavesEmptyLanesOut)
     EXPECT_EQ(timeline.finishedBy(60), 3);
 }
 
-TEST(RaceTimelineTest, CheersTheMiddleLaneOfADeadHeatAndNeverAnEmptyOne)
+TEST(RaceTimelineTest, CheersTheMiddleLaneOfADeadHeatAndASlowFieldLate)
 {
     Runners runners = fieldWithTimes({9, 10, 9, 0, 12});
     runners[2].firstLegTime = 3;
     runners[3].raceTime = 1;
     EXPECT_DOUBLE_EQ(RaceTimeline(runners).cheerMoment(), 16);
+
+    EXPECT_DOUBLE_EQ(RaceTimeline(fieldWithTimes({15, 15, 15, 15, 15})).cheerMoment(), 13.9) << "nobody under 15 s";
+    EXPECT_DOUBLE_EQ(RaceTimeline(fieldWithTimes({0, 0, 0, 0, 0})).cheerMoment(), 13.9) << "nobody at all";
 }
 
 TEST(RaceTimelineTest, ShowsEveryGeneratedWinnerCrossTheLineFirst)
