@@ -40,6 +40,7 @@ struct Record
     BoolKey won;
     IntKey pending;
     double winningsPerStake;
+    /// "0" offline but "000" online: saved games hold both, and the recent-bets lists show them as they are.
     const char* noWinningsText;
 };
 

@@ -167,6 +167,15 @@ TEST_F(TeamRaceRecords, SettleTrophiesAndExperienceAtOnce)
         EXPECT_EQ(KEY_TROPHIES.getOr(-1), race.after);
         EXPECT_EQ(KEY_EXPERIENCE.get(), 10);
     }
+    EXPECT_EQ(KEY_TEAM_RACES_RUN[1].get(), 5);
+    EXPECT_EQ(KEY_TEAM_RACES_RUN[3].get(), 0);
+}
+
+TEST(TeamRacePositions, AreNamedOnlyFromFirstToFifth)
+{
+    for (const auto& [position, name] :
+         {std::pair{0, ""}, {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {5, "5th"}, {6, ""}})
+        EXPECT_EQ(Utils::positionText(position), name) << position;
 }
 
 TEST_F(TeamRaceRecords, ReadWhatTheyCanOfADamagedRace)

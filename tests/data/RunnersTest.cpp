@@ -1,4 +1,5 @@
 #include "data/FinishingOrder.h"
+#include "data/GeneratorPools.h"
 #include "data/RaceGenerator.h"
 
 #include <gmock/gmock.h>
@@ -51,14 +52,38 @@ TEST(Generator, MakesTheTutorialRace)
         30, 15, {RACE_LOST, RACE_LOST, RACE_LOST, RACE_WON, RACE_WON}, 92, TRACK_TURF, 70, 92, 42, 80, -1, -1};
     EXPECT_EQ(static_cast<const Attributes&>(runners[0]), first);
     EXPECT_EQ(runners[0].name, "BRAD");
-    EXPECT_EQ(runners[4].track, (Track{TRACK_TURF, LANDSCAPE_UP_HILL, DISTANCE_LONG}));
-    EXPECT_EQ(Utils::getTrack(GameConstants::TUTORIAL_SEED), (Track{TRACK_DIRT, LANDSCAPE_UP_HILL, DISTANCE_SPRINT}));
+    const std::array patterns{1, 3, 4, 6, 8};
+    for (int lane = 0; lane < LANE_COUNT; ++lane)
+        EXPECT_EQ(runners[lane].recentForm, GameConstants::RECENT_PERFORMANCE_PATTERNS[patterns[lane]]) << lane;
 
     EXPECT_FALSE(runners[0].betPlaced);
     EXPECT_TRUE(runners[1].betPlaced);
     EXPECT_EQ(runners[2].pickerStakeIndex, 12);
     EXPECT_EQ(runners[2].placedStakeIndex, 12);
     EXPECT_FALSE(runners[3].betPlaced);
+}
+
+/// The field runs on the track of its scrambled seed, scrambled again by the remainder of all 32 bits.
+TEST(Generator, RunsTheFieldOnTheTrackOfTheScrambledSeed)
+{
+    struct Case
+    {
+        std::int32_t seed;
+        Track ofSeed;
+        Track ofField;
+    };
+    constexpr Track TURF_UP_LONG{TRACK_TURF, LANDSCAPE_UP_HILL, DISTANCE_LONG};
+    constexpr Track TURF_UP_SPRINT{TRACK_TURF, LANDSCAPE_UP_HILL, DISTANCE_SPRINT};
+    // A remainder of the low 16 bits alone would leave event 480008 on dirt.
+    for (const Case& race :
+         {Case{GameConstants::TUTORIAL_SEED, {TRACK_DIRT, LANDSCAPE_UP_HILL, DISTANCE_SPRINT}, TURF_UP_LONG},
+          {0, TURF_UP_SPRINT, TURF_UP_SPRINT},
+          {480008, {TRACK_DIRT, LANDSCAPE_UP_HILL, DISTANCE_LONG}, TURF_UP_LONG}})
+    {
+        EXPECT_EQ(Utils::getTrack(race.seed), race.ofSeed) << race.seed;
+        for (const Horse& runner : Utils::getHorses(TOP_LEVEL, race.seed))
+            EXPECT_EQ(runner.track, race.ofField) << race.seed;
+    }
 }
 
 /// If this fails, stored races replay differently and this build sees another online race than other devices do.

@@ -19,23 +19,30 @@ protected:
 TEST_F(EncodedStore, KeepsTheBase64OfThePrintedValueAcrossLaunches)
 {
     store.setBoolForKey("bool", true);
+    store.setBoolForKey("false", false);
     store.setIntegerForKey("int", 12345);
     store.setLongForKey("long", -1);
     store.setDoubleForKey("double", 3);
+    store.setDoubleForKey("tiny", 0.0000004);
     store.setFloatForKey("float", 3);
     store.setStringForKey("text", "é");
     relaunch();
 
     for (const auto& [key, stored] : {std::pair{"bool", "MQ=="},
+                                      {"false", "MA=="},
                                       {"int", "MTIzNDU="},
                                       {"long", "LTE="},
                                       {"double", "My4wMDAwMDA="},
+                                      {"tiny", "MC4wMDAwMDA="},
                                       {"float", "My4wMDAwMDA="},
                                       {"text", "w6k="}})
         EXPECT_EQ(engine::store().get(key), stored) << key;
     EXPECT_EQ(store.getStringForKey("text", ""), "é");
     EXPECT_EQ(store.getLongForKey("double", 0), 3);
     EXPECT_EQ(store.getDoubleForKey("int", 0), 12345);
+    EXPECT_EQ(store.getIntegerForKey("bool", 0), 1);
+    EXPECT_FALSE(store.getBoolForKey("false", true));
+    EXPECT_EQ(store.getDoubleForKey("tiny", 1), 0);
 
     store.setDoubleForKey("double", 1e20);
     EXPECT_EQ(store.getStringForKey("double", ""), "100000000000000000000.000000");
@@ -64,6 +71,7 @@ TEST_F(EncodedStore, ReadsAnyTextAsANumberWithoutWrapping)
     for (const Case& given : {Case{" +12.5abc", 12, 12.5},
                               {"00", 0, 0},
                               {"false", 0, 0},
+                              {"no", 0, 0},
                               {"4294967297", INT32_MAX, 4294967297.0},
                               {"-99999999999999999999", INT32_MIN, -1e20},
                               {"nan", 0, 7},
@@ -81,10 +89,12 @@ TEST_F(EncodedStore, NumbersItsKeysWithoutSeparators)
     KEY_SOLO_LEVEL[17].set(3);
     Utils::saveCoolOff(1, {.start = 3, .length = 0});
     Utils::saveRaceHorseNums(7, 12345, -1);
+    KEY_TEAM_RACES_RUN[1].add(1);
 
     EXPECT_EQ(engine::store().get("alot___jgnub_vu_wqfJzHiaH1h17pref___wsl_oTyh64fg"), "Mw==");
     EXPECT_EQ(engine::store().get("pref___tm_resgdg_0"), "My4wMDAwMDA=");
     EXPECT_EQ(engine::store().get("pref___wrtse_432gcf#"), "MTIzNDU=");
+    EXPECT_EQ(engine::store().get("pref___wragc_a87hjgd1"), "MQ==");
     EXPECT_EQ(Utils::getCoolOff(1).length, 0);
     EXPECT_EQ(Utils::getCoolOff(2).length, 3600);
 }

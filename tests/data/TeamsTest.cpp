@@ -3,11 +3,13 @@
 #include "data/ComputerTeam.h"
 #include "data/GameTexts.h"
 #include "data/Keys.h"
+#include "data/Numbers.h"
 #include "data/PackedNumbers.h"
 #include "tests/support/SystemTest.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 using namespace GameConstants;
@@ -76,6 +78,23 @@ TEST_F(Teams, AreStoredBySlotWithTheLatestResultFirst)
     EXPECT_EQ(Utils::getTeam(8).recentForm, (RecentForm{RACE_LOST, RACE_WON}));
     EXPECT_EQ(Utils::getTeamNumbers(9), TeamNumbers{});
     EXPECT_EQ(Utils::numOfHorseJockeyPairs(), 1);
+}
+
+using RandomNumbers = SystemTest;
+
+TEST_F(RandomNumbers, ReachBothEndsAndNoFurther)
+{
+    const auto drawn = [](const std::function<int()>& draw)
+    {
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i)
+            seen.insert(draw());
+        return seen;
+    };
+    EXPECT_EQ(drawn([] { return Utils::getRandomNumber(5, 5); }), std::set{5});
+    EXPECT_EQ(drawn([] { return Utils::getRandomNumber(-2, 1); }), (std::set{-2, -1, 0, 1}));
+    EXPECT_EQ(drawn([] { return Utils::getRandomNumberLong(0, 3); }), (std::set{0, 1, 2, 3}));
+    EXPECT_EQ(drawn(Utils::getRandomRaceTrackNum), (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 class ComputerTeams : public SystemTest
