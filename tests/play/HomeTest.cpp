@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedPlayTest.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
@@ -74,7 +75,7 @@ TEST_F(Home, MakesAtMostOneOfferAndOnlyWhenItIsDue)
     }
 }
 
-TEST_F(Home, DailyBonusPaysOnceAndRemindsRegularPlayersMoreOften)
+TEST_F(Home, DailyBonusPaysAndCountsItsDayOnceAndRemindsRegularPlayersMoreOften)
 {
     for (const auto& [daysPlayed, repeatSeconds] : {std::pair{9, 172800L}, {10, 86400L}})
     {
@@ -84,7 +85,12 @@ TEST_F(Home, DailyBonusPaysOnceAndRemindsRegularPlayersMoreOften)
                              {86400L, text("daily_bonus_notification"), text("daily_bonus"), "", repeatSeconds, 400L}};
         EXPECT_THAT(takeEvents(), ElementsAre(Event{"unscheduleAllLocalNotifications"}, reminder,
                                               Event{"setScreenName", {"HomeScene"}}));
-        EXPECT_EQ(KEY_DAYS_PLAYED.get(), daysPlayed + 1);
+
+        // Put away with the back key, the bonus is offered again on the next visit, and the day is not counted twice.
+        back();
+        arrive();
+        EXPECT_TRUE(shows(text("daily_bonus")));
+        EXPECT_EQ(KEY_DAYS_PLAYED.get(), daysPlayed);
     }
 
     tapImage("btt_shop@2x.png");
@@ -92,7 +98,10 @@ TEST_F(Home, DailyBonusPaysOnceAndRemindsRegularPlayersMoreOften)
     tap(claim);
     tap(claim);
     EXPECT_EQ(KEY_COIN_BALANCE.get(), 10);
-    EXPECT_THAT(backend.requestsFor("SaveUserData"), SizeIs(1));
+    EXPECT_EQ(KEY_DAYS_PLAYED.get(), 11);
+    const auto saves = backend.requestsFor("SaveUserData");
+    ASSERT_THAT(saves, SizeIs(1));
+    EXPECT_THAT(saves[0].field("jsondata"), HasSubstr(R"("NoOfDaysPlayed":11.0)"));
     arrive();
     EXPECT_FALSE(shows(text("daily_bonus")));
 }

@@ -59,6 +59,11 @@ void HomeScene::onPopupConfirmed(POPUP_ID id)
 {
     if (id == POPUP_JOIN_BONUS)
         startTutorial();
+    else if (id == POPUP_DAILY_BONUS)
+    {
+        // Counted at the claim: the back key puts the offer away, and it comes back on every visit until then.
+        KEY_DAYS_PLAYED.add(1);
+    }
     else if (id == POPUP_EARN_COINS)
         FreeCoins::watchAds();
 }
@@ -105,7 +110,6 @@ void HomeScene::makeOffer()
     }
     else if (isNewDay)
     {
-        KEY_DAYS_PLAYED.add(1);
         offerBonus(POPUP_DAILY_BONUS, daysPlayed);
     }
     else if (isVideoOfferDue(now))
