@@ -11,6 +11,7 @@
 #include "platform/system/System.h"
 
 #include <charconv>
+#include <utility>
 
 namespace RoomService
 {
@@ -69,6 +70,7 @@ void Client::setGeo(const std::string& hint)
 {
     serverAddress.clear();
     geo = hint;
+    hasHintChanged = true;
 }
 
 void Client::connect(const std::string& name)
@@ -91,6 +93,10 @@ void Client::recoverConnection()
 
 void Client::recoverConnectionWithSessionID(int id, const std::string& name)
 {
+    // A call out of turn must not rename the session that every request of a live connection carries.
+    if (state != STATE_DISCONNECTED)
+        return reportConnect(RESULT_INVALID_CALL);
+
     sessionId = id;
     userName = name;
     recoverConnection();
@@ -105,6 +111,7 @@ void Client::disconnect()
 
     write(REQUEST_SIGN_OUT, EMPTY_OBJECT);
     state = STATE_DISCONNECTING;
+    socket->shutDown();
     closeConnection();
 }
 
@@ -127,6 +134,7 @@ void Client::startAttempt(ConnectionState attemptState)
                                   .userName = userName,
                                   .clientVersion = engine::buildSettings().roomServiceClientVersion};
     state = attemptState;
+    hasHintChanged = false;
     udpSocket.reset();
     worker = std::make_unique<ConnectionWorker>(
         ConnectionPlan{.serverAddress = serverAddress,
@@ -160,7 +168,8 @@ void Client::update()
 
 void Client::adoptOutcome()
 {
-    if (!worker->foundAddress().empty())
+    // An address found with a hint that has since been replaced would keep the next attempt from asking again.
+    if (!worker->foundAddress().empty() && !hasHintChanged)
         serverAddress = worker->foundAddress();
     socket = std::move(worker->socket());
     worker.reset();
@@ -217,18 +226,27 @@ void Client::readConnection()
         closeConnection();
 }
 
+/// Every whole frame of a read is handled, also after a listener has closed the connection on the way. Only an attempt
+/// begun inside a callback ends them, so that none is taken for an answer to that attempt.
 void Client::socketNewMsgCallback(std::string_view bytes)
 {
-    pendingFrame.append(bytes);
-    while (const auto frame = pendingFrame.next())
+    FrameStream stream = std::exchange(pendingFrame, {});
+    stream.append(bytes);
+    std::optional<Frame> frame;
+    while (!worker && (frame = stream.next()))
     {
         if (const auto* response = std::get_if<response_struct>(&*frame))
             handleResponse(*response);
         else
             handleNotify(listeners, std::get<notify_struct>(*frame), false);
     }
-    if (pendingFrame.isCorrupt())
+
+    if (!socket)
+        return;
+    if (stream.isCorrupt())
         closeConnection();
+    else
+        pendingFrame = std::move(stream);
 }
 
 void Client::handleResponse(const response_struct& response)
@@ -246,6 +264,10 @@ void Client::handleResponse(const response_struct& response)
 
 void Client::handleAuthResponse(const response_struct& response)
 {
+    // Only an attempt under way has an answer to wait for.
+    if (!socket || (state != STATE_CONNECTING && state != STATE_RECOVERING))
+        return;
+
     const Json payload(response.payload);
     if (response.resultCode == RESULT_OK)
     {

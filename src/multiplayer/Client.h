@@ -151,6 +151,8 @@ private:
     const std::string secretKey;
     std::string serverAddress;
     std::string geo;
+    /// Whether `setGeo` was called during the attempt under way.
+    bool hasHintChanged = false;
     std::string userName;
     int sessionId = 0;
     int recoveryAllowance = 0;

@@ -56,6 +56,12 @@ void Socket::flush()
         unsent.erase(0, static_cast<std::size_t>(written));
 }
 
+void Socket::shutDown()
+{
+    flush();
+    shutdown(descriptor.get(), SHUT_RDWR);
+}
+
 std::optional<std::string> Socket::receive()
 {
     return read(0);

@@ -23,6 +23,8 @@ public:
     /// Writes what the system will take now and keeps the rest for `flush`. A broken connection shows at the next read.
     void sockSend(std::string_view bytes);
     void flush();
+    /// Ends the connection both ways, after what was written so far.
+    void shutDown();
 
     /// One read: empty when nothing has come, nothing when the connection is lost.
     std::optional<std::string> receive();

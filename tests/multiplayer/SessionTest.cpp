@@ -2,6 +2,10 @@
 #include "services/HttpServer.h"
 #include "tests/multiplayer/ClientFixture.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <latch>
 
@@ -46,8 +50,10 @@ TEST_F(Session, CallsOutOfTurnAreRefusedAtOnceAndChangeNothing)
     EXPECT_EQ(grantSession(), Names{"onConnectDone(0,0)"});
 
     client().connect("bob");
-    EXPECT_EQ(log.take(), REFUSED);
+    client().recoverConnectionWithSessionID(99, "bob");
+    EXPECT_EQ(log.take(), (Names{REFUSED[0], REFUSED[0]}));
     EXPECT_EQ(client().getState(), STATE_CONNECTED);
+    EXPECT_EQ(client().getSessionID(), 0x01020304);
 }
 
 TEST_F(Session, DisconnectSignsOutAndReportsOnceFromTheNextFrame)
@@ -181,17 +187,62 @@ TEST_F(Session, AListenerMayDisconnectUnregisterOrTerminateInsideACallback)
     const std::pair<std::function<void()>, Names> cases[] = {
         {[] { client().setChatRequestListener(nullptr); }, {"onSendChatDone(0)", "onStopGameDone(0)"}},
         {Client::terminate, {"onSendChatDone(0)"}},
-        {[] { client().disconnect(); }, {"onSendChatDone(0)", "onDisconnectDone(0)"}}};
+        {[] { client().disconnect(); },
+         {"onSendChatDone(0)", "onSendPrivateChatDone(0)", "onStopGameDone(0)", "onDisconnectDone(0)"}}};
     for (const auto& [action, expected] : cases)
     {
         start(peer.address());
         signIn();
         log.insideNextCall = action;
-        peer.send(ScriptedPeer::response(12, 0) + ScriptedPeer::response(30, 0) + ScriptedPeer::response(67, 0));
+        // A second answer to the sign-in is no answer at all.
+        peer.send(ScriptedPeer::response(12, 0) + ScriptedPeer::response(1, 0, R"({"sessionid":"9"})") +
+                  ScriptedPeer::response(30, 0) + ScriptedPeer::response(67, 0));
         pumpUntil([this, count = expected.size()] { return log.calls.size() >= count; });
         frame();
         EXPECT_EQ(log.take(), expected);
     }
+}
+
+TEST_F(Session, AnAttemptBegunInsideACallbackTakesNoAnswerMeantForTheLastOne)
+{
+    client().connect("ann");
+    nextRequest();
+    log.insideNextCall = [] { client().connect("ann"); };
+    peer.send(ScriptedPeer::response(1, 1) + ScriptedPeer::response(1, 0, R"({"sessionid":"9"})") +
+              ScriptedPeer::response(12, 0));
+    EXPECT_EQ(nextCalls(), Names{"onConnectDone(1,-1)"});
+    EXPECT_EQ(grantSession(), Names{"onConnectDone(0,0)"});
+    EXPECT_EQ(client().getSessionID(), 0x01020304);
+}
+
+TEST_F(Session, AConnectThatHangsHoldsUpNeitherTheFramesNorTerminate)
+{
+    // A listener that accepts nobody and whose queue is full leaves every further connect waiting.
+    peer.stopListening();
+    const sockaddr_in place{
+        .sin_family = AF_INET, .sin_port = htons(SERVICE_PORT), .sin_addr = {inet_addr(peer.address().c_str())}};
+    const auto* const where = reinterpret_cast<const sockaddr*>(&place);
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(listener, where, sizeof place), 0);
+    listen(listener, 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 4; ++i)
+        connect(queued.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), where, sizeof place);
+
+    client().connect("ann");
+    for (int i = 0; i < 50; ++i)
+    {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    EXPECT_EQ(client().getState(), STATE_CONNECTING);
+    Client::terminate();
+    frame();
+    EXPECT_EQ(log.take(), Names());
+
+    for (const int descriptor : queued)
+        close(descriptor);
+    close(listener);
 }
 
 TEST_F(Session, TheClientEndsWithTheLaunch)
@@ -304,6 +355,17 @@ TEST_F(Lookup, FollowsAHintThatCameDuringAnAttempt)
     EXPECT_EQ(nextCalls(), Names{"onConnectDone(5,0)"});
     signIn();
     EXPECT_EQ(targetsAsked(), Names{"/lookup?api=key&geo=eu"});
+
+    start("");
+    answerWith({found(), found()});
+    client().connect("ann");
+    client().setGeo("eu");
+    EXPECT_EQ(grantSession(), Names{"onConnectDone(0,0)"});
+    client().disconnect();
+    EXPECT_EQ(nextRequest().code, 14);
+    EXPECT_EQ(nextCalls(), Names{"onDisconnectDone(0)"});
+    signIn();
+    EXPECT_EQ(targetsAsked(), (Names{"/lookup?api=key", "/lookup?api=key&geo=eu"}));
 }
 
 TEST_F(Lookup, KeepsItsAddressWhenTheConnectFails)
