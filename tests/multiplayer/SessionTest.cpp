@@ -227,7 +227,7 @@ TEST_F(Session, AConnectThatHangsHoldsUpNeitherTheFramesNorTerminate)
     listen(listener, 0);
     std::vector<int> queued;
     for (int i = 0; i < 4; ++i)
-        connect(queued.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), where, sizeof place);
+        (void)connect(queued.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), where, sizeof place);
 
     client().connect("ann");
     for (int i = 0; i < 50; ++i)
