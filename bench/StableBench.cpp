@@ -2,6 +2,8 @@
 #include "bench/support/Frames.h"
 #include "bench/support/WindowedGame.h"
 #include "data/Teams.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Label.h"
 #include "platform/system/Store.h"
 #include "shell/Routes.h"
 
@@ -28,6 +30,16 @@ public:
     }
 };
 
+/// How many times the texts on screen have been rasterised.
+int textRasters()
+{
+    int count = 0;
+    for (const engine::Appearance& appearance : engine::director().look())
+        if (const auto* label = dynamic_cast<const engine::Label*>(appearance.node))
+            count += label->getRasterCount();
+    return count;
+}
+
 void buildAndDrawFullStable(benchmark::State& state)
 {
     const FullStable game;
@@ -43,8 +55,13 @@ void frameOfFullStable(benchmark::State& state)
 {
     const FullStable game;
     const std::uint64_t queriesBefore = engine::store().queryCount();
+    const int rastersBefore = textRasters();
     compareWithBareLoop(state);
     state.counters["queries"] = static_cast<double>(engine::store().queryCount() - queriesBefore);
+    // Each of the shown page's two countdowns changes once a second.
+    constexpr double FRAMES_PER_SECOND = 60;
+    state.counters["text_rasters_per_s"] =
+        (textRasters() - rastersBefore) * FRAMES_PER_SECOND / static_cast<double>(state.iterations());
 }
 BENCHMARK(frameOfFullStable)->Iterations(300)->Unit(benchmark::kMillisecond);
 

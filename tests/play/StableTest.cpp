@@ -103,6 +103,15 @@ protected:
         return BLACK;
     }
 
+    static int tabOpacity(int team)
+    {
+        for (const Appearance& appearance : director().look())
+            if (const auto* label = dynamic_cast<const Label*>(appearance.node);
+                label && label->getText() == printed("TEAM %d", team))
+                return appearance.tint.opacity;
+        return 0;
+    }
+
     static std::vector<double> barPercents()
     {
         std::vector<double> percents;
@@ -155,6 +164,24 @@ TEST_F(StableTest, TheTutorialLeadsToAHorseAJockeyAndTheRaces)
     followHand();
     EXPECT_TRUE(hasPlayed("h_sound_1.mp3"));
     EXPECT_EQ(tag(), TAG_RACE_SELECT);
+}
+
+TEST_F(StableTest, ATeamThatLacksAHorseHasADimTabAndNoGuide)
+{
+    Utils::saveRaceHorseNums(1, NO_NUMBER, MARKET_JOCKEY_OFFERS[0].number);
+    Utils::saveRaceHorse(2, boughtPair(1));
+    enterStable(0);
+    KEY_RACE_TUTORIAL_PENDING.set(true);
+    visit();
+
+    EXPECT_EQ(tabOpacity(1), 160);
+    EXPECT_EQ(tabOpacity(2), OPAQUE);
+    EXPECT_EQ(tabOpacity(8), 160);
+    for (const int tip : {8, 10, 12})
+        EXPECT_FALSE(shows(TUTORIAL_TEXTS[tip])) << tip;
+
+    tapText("TEAM 2");
+    EXPECT_TRUE(shows(MARKET_HORSE_NAMES[1])) << "nothing holds the tabs back";
 }
 
 TEST_F(StableTest, AllEightSlotsCanBeFilled)
