@@ -7,6 +7,8 @@
 #include "tests/soak/Soak.h"
 #include "tests/support/PlayTest.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 
@@ -50,6 +52,8 @@ protected:
             skip(dice < 0.99 ? chance() : chance() * 60);
     }
 
+    static constexpr std::array WAYS_ON{"ico_user_profile_close@2x.png", "close.png", "btt_next@2x.png"};
+
     /// Leaves by the ways a player would try. Quitting the game counts as a way out.
     bool findsWayHome()
     {
@@ -57,8 +61,10 @@ protected:
         {
             if (hasQuit() || tag() == TAG_HOME)
                 return true;
-            if (showsImage("btt_next@2x.png"))
-                tapImage("btt_next@2x.png");
+            // The profile and settings panels lie over a dialog's button, so they are closed first.
+            const auto way = std::ranges::find_if(WAYS_ON, [this](const char* image) { return showsImage(image); });
+            if (way != WAYS_ON.end())
+                tapImage(*way);
             else
                 back();
             skip(1);
