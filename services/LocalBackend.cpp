@@ -1,6 +1,7 @@
 #include "services/LocalBackend.h"
 
 #include "backend/Json.h"
+#include "backend/Player.h"
 #include "data/GameConstants.h"
 #include "data/Numbers.h"
 
@@ -35,13 +36,12 @@ std::optional<PlayerTable::Profile> profileOf(const Request& request)
     if (userId.empty() || json.find('\0') != std::string::npos || Json::validUtf8(json, "") != json)
         return std::nullopt;
 
+    // Every player gets the profiles of others, so each must have all its members, of their types and ranges.
     const rapidjson::Document profile = Json::parseObject(json);
-    const auto country = Json::textOf(profile, "CountryCode");
-    const rapidjson::Value& trophies = Json::member(profile, "Trophy");
-    if (Json::textOf(profile, "UserID") != userId || !country || !trophies.IsInt())
+    if (!Player::isWholeProfile(profile) || Json::textOf(profile, "UserID") != userId)
         return std::nullopt;
-    return PlayerTable::Profile{userId, *country, trophies.GetInt(),
-                                Json::textOf(profile, "FacebookProfileID").value_or(""), json};
+    return PlayerTable::Profile{userId, profile["CountryCode"].GetString(), profile["Trophy"].GetInt(),
+                                profile["FacebookProfileID"].GetString(), json};
 }
 
 std::optional<int> limitOf(const Request& request)

@@ -1,9 +1,11 @@
 #include "services/LocalBackend.h"
 
 #include "backend/AccountMerge.h"
+#include "backend/Player.h"
 #include "backend/Replies.h"
 #include "backend/Requests.h"
 #include "backend/SynchronisedClock.h"
+#include "data/Strings.h"
 #include "platform/system/Clock.h"
 #include "platform/system/HttpTransfer.h"
 #include "services/LocalTimeService.h"
@@ -132,29 +134,45 @@ TEST_F(LocalBackend, HandsALinkedProfileOverOnce)
 
 TEST_F(LocalBackend, RefusesMalformedRequestsAndKeepsNothingOfThem)
 {
-    const std::string profile = R"({"UserID":"1","CountryCode":"US","Trophy":5})";
+    const auto post = [&](const char* name, const std::string& body)
+    {
+        return engine::performHttp({.url = backend->baseUrl() + name,
+                                    .method = engine::HttpMethod::POST,
+                                    .headers = {"Authorization: Bearer token"},
+                                    .body = body},
+                                   {})
+            .body;
+    };
+    KEY_USER_ID.set("1");
+    KEY_USER_NAME.set("Ada");
+    const std::string profile = Player().getThisPlayerJSON();
+    const std::string whole = "userid=1&jsondata=" + Utils::getUrlEncodedString(profile);
+    const auto changed = [&](std::string_view from, std::string_view to)
+    {
+        std::string json = profile;
+        Utils::replaceAll(json, from, to);
+        EXPECT_NE(json, profile) << from;
+        return "userid=1&jsondata=" + Utils::getUrlEncodedString(json);
+    };
+
     for (const auto& [name, body] : std::initializer_list<std::pair<const char*, std::string>>{
              {"CreateNewUser", "username="},
-             {"SaveUserData", "jsondata=" + profile},
-             {"SaveUserData", "userid=2&jsondata=" + profile},
-             {"SaveUserData", "userid=1&jsondata=" + profile + "%00]"},
+             {"SaveUserData", "jsondata=" + Utils::getUrlEncodedString(profile)},
+             {"SaveUserData", "userid=2&jsondata=" + Utils::getUrlEncodedString(profile)},
+             {"SaveUserData", whole + "%00]"},
              {"SaveUserData", "userid=1&jsondata=[]"},
-             {"SaveUserData", R"(userid=1&jsondata={"UserID":1,"CountryCode":"US","Trophy":5})"},
-             {"SaveUserData", R"(userid=1&jsondata={"UserID":"1","CountryCode":"US","Trophy":"5"})"},
-             {"SaveUserData", R"(userid=1&jsondata={"UserID":"1","CountryCode":"US","Trophy":5,"UserName":"%C3"})"},
-             {"LinkFaceBookWithUser", "userid=1&jsondata=" + profile},
+             {"SaveUserData", changed(R"("UserID":"1")", R"("UserID":1)")},
+             {"SaveUserData", changed(R"("Trophy":0)", R"("Trophy":"0")")},
+             {"SaveUserData", changed(R"("CoinBalance":0.0,)", "")},
+             {"SaveUserData", changed(R"("CoinBalance":0.0)", R"("CoinBalance":-1.0)")},
+             {"SaveUserData", changed("Ada", "Ad\xC3")},
+             {"LinkFaceBookWithUser", whole},
              {"GetTopGlobalPlayers", "limit=-1"},
              {"GetTopCountryPalyers", "limit=10x"},
              {"DropEverything", ""}})
-    {
-        const auto response = engine::performHttp({.url = backend->baseUrl() + name,
-                                                   .method = engine::HttpMethod::POST,
-                                                   .headers = {"Authorization: Bearer token"},
-                                                   .body = body},
-                                                  {});
-        EXPECT_EQ(response.body, R"({"status":false})") << name << ' ' << body;
-    }
+        EXPECT_EQ(post(name, body), R"({"status":false})") << name << ' ' << body;
     EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), IsEmpty());
+    EXPECT_EQ(post("SaveUserData", whole), R"({"status":true})");
 }
 
 TEST_F(LocalBackend, StartsAfreshFromADamagedFileAndTakesItsPlayersBack)
