@@ -6,6 +6,9 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace engine;
 
 namespace
@@ -43,6 +46,16 @@ TEST_F(Sound, MusicAndEffectsPlaySideBySideAndPauseTogether)
     audio().resumeAll();
     EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
     EXPECT_EQ(Mix_Paused(ALL_CHANNELS), 0);
+}
+
+TEST_F(Sound, AnEffectPlayedWhileItIsStillDecodingStartsOnceItIsReady)
+{
+    relaunchWithDevice("dummy");
+    audio().preloadEffect(LONG_EFFECT);
+    audio().playEffect(LONG_EFFECT);
+    for (int tries = 0; tries < 1000 && Mix_Playing(ALL_CHANNELS) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Mix_Playing(ALL_CHANNELS), 1);
 }
 
 TEST_F(Sound, AMissingOrUndecodableSoundIsReportedOnceByName)

@@ -24,9 +24,10 @@ void Audio::playMusic(const std::string& path)
 void Audio::stopMusic()
 {
     notify("stopMusic");
-    music.clear();
-    if (mixer)
+    // Halting waits for the device, which the preloads keep busy at launch, when nothing is playing yet.
+    if (mixer && !music.empty())
         mixer->stopMusic();
+    music.clear();
 }
 
 void Audio::setMusicVolume(float volume)

@@ -6,8 +6,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
+#include <vector>
 
 namespace engine
 {
@@ -40,12 +42,22 @@ const auto& cached(Cache<Sound>& cache, const std::string& file, Sound* (*load)(
         entry->second = std::async(how, [file, load] { return std::unique_ptr<Sound, Free>(load(file.c_str())); });
     return entry->second;
 }
+/// With every channel busy the effect is dropped, which nobody would hear. The mixer locks the device itself, so
+/// any thread may start one.
+void play(Mix_Chunk* effect)
+{
+    if (effect)
+        Mix_PlayChannel(ANY_CHANNEL, effect, 0);
+}
 } // namespace
 
 struct Mixer::Sounds
 {
     Cache<Mix_Music> music;
     Cache<Mix_Chunk> effects;
+    /// Effects played while their preload was still decoding them, each waiting on a worker to start. They go
+    /// before the effects they play.
+    std::vector<std::future<void>> startsWhenDecoded;
 };
 
 std::unique_ptr<Mixer> Mixer::open()
@@ -103,11 +115,19 @@ bool Mixer::preloadEffect(const std::string& file)
 
 bool Mixer::playEffect(const std::string& file)
 {
-    const auto& effect = cached(sounds->effects, file, Mix_LoadWAV).get();
+    const auto& decoding = cached(sounds->effects, file, Mix_LoadWAV);
+    // The first effect of the game would otherwise hold up its first frame while the preloads share the cores.
+    if (decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+    {
+        std::erase_if(sounds->startsWhenDecoded, [](const std::future<void>& start)
+                      { return start.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        sounds->startsWhenDecoded.push_back(std::async(std::launch::async, [decoding] { play(decoding.get().get()); }));
+        return true;
+    }
+    const auto& effect = decoding.get();
     if (!effect)
         return false;
-    // With every channel busy the effect is dropped, which nobody would hear.
-    Mix_PlayChannel(ANY_CHANNEL, effect.get(), 0);
+    play(effect.get());
     return true;
 }
 
