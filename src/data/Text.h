@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-/// What the player reads: `text("play")` from the string table, `text("you_won_dash", coins)` with its blanks filled
+/// What the player reads: `text("play_button")` from the string table, `text("row", lane)` with its blanks filled
 /// in, and `printed("%d Mph", speed)` for a built-in format. Numbers never depend on the locale.
 
 using TextArgument = std::variant<std::int64_t, std::uint32_t, std::uint64_t, double, std::string_view>;

@@ -3,9 +3,14 @@
 #include "data/LanguageManager.h"
 #include "data/Strings.h"
 #include "data/Track.h"
+#include "platform/system/Files.h"
 #include "tests/support/SystemTest.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
+
+#include <map>
+#include <regex>
 
 using testing::ElementsAre;
 
@@ -32,6 +37,70 @@ TEST(StringTable, LogsAFileThatDoesNotParse)
 }
 
 using Texts = SystemTest;
+
+/// The arguments that a printf-style text takes, in order: "d" for a whole number, "f" for a fraction, "s" for a text.
+std::string argumentKinds(const std::string& format)
+{
+    static const std::regex conversion("%[-+ #0]*[0-9]*(?:\\.[0-9]*)?(?:hh|h|ll|l)?([%a-zA-Z])");
+    std::string kinds;
+    for (auto found = std::sregex_iterator(format.begin(), format.end(), conversion); found != std::sregex_iterator();
+         ++found)
+    {
+        const std::string letter = (*found)[1].str();
+        if (std::string_view("diu").find(letter) != std::string_view::npos)
+            kinds += 'd';
+        else if (std::string_view("feg").find(letter) != std::string_view::npos)
+            kinds += 'f';
+        else if (letter != "%")
+            kinds += letter;
+    }
+    return kinds;
+}
+
+TEST_F(Texts, TakeExactlyTheArgumentsTheirScreensPass)
+{
+    // Coin amounts arrive in hundreds of coins, so the texts that show one print "00" after it.
+    const std::map<std::string, std::pair<std::string, std::string>> formats{
+        {"join_bonus_message", {"d", "%d00"}},
+        {"daily_bonus_message", {"d", "%d00"}},
+        {"earn_coins_popup_message", {"d", "%d00"}},
+        {"credits_popup_message", {"d", "%d00"}},
+        {"tutorial_completion_popup_message", {"d", "%d00"}},
+        {"shop_acquire_dash_for_dash_coins", {"sf", "%.0f00"}},
+        {"require_INTEGER_no_of_coins", {"s", ""}},
+        {"require_INTEGER_no_of_team", {"d", ""}},
+        {"require_INTEGER_no_of_teams", {"d", ""}},
+        {"require_coins", {"d", ""}},
+        {"row", {"d", ""}},
+        {"do_you_want_more_coins", {"s", ""}},
+        {"do_you_want_more_coins_for_dash", {"s", ""}},
+    };
+
+    const std::string file = engine::files().readText("strings/en.json");
+    // Loading keeps the file up to its first closing brace, so that brace must close the whole table.
+    EXPECT_EQ(file.find('}'), file.rfind('}'));
+    rapidjson::Document table;
+    ASSERT_FALSE(table.Parse(file.c_str()).HasParseError());
+
+    std::size_t formatsSeen = 0;
+    for (auto member = table.MemberBegin(); member != table.MemberEnd(); ++member)
+    {
+        const std::string key = member->name.GetString();
+        ASSERT_TRUE(member->value.IsString()) << key;
+        const std::string words = member->value.GetString();
+        const auto format = formats.find(key);
+        formatsSeen += format != formats.end() ? 1 : 0;
+        EXPECT_EQ(argumentKinds(words), format != formats.end() ? format->second.first : "") << key << ": " << words;
+        if (format != formats.end())
+        {
+            EXPECT_THAT(words, testing::HasSubstr(format->second.second)) << key;
+        }
+    }
+    EXPECT_EQ(formatsSeen, formats.size());
+
+    EXPECT_EQ(text("shop_acquire_dash_for_dash_coins", "SUMMER", 12.0).find('%'), std::string::npos);
+    EXPECT_THAT(text("join_bonus_message", 100), testing::HasSubstr("10000"));
+}
 
 TEST_F(Texts, ComeFromTheGamesTable)
 {

@@ -8,6 +8,7 @@
 #include "tests/support/Tour.h"
 
 #include <map>
+#include <regex>
 
 using namespace GameConstants;
 
@@ -23,6 +24,10 @@ TEST_F(PlayThrough, EveryCoinOfTheFirstTwoDaysIsAccountedFor)
               [&](const std::string& stop)
               {
                   balanceAt[stop] = KEY_COIN_BALANCE.get();
+                  // A text whose arguments don't suit its format is shown as it stands.
+                  static const std::regex unfilled("%[-+ #0-9.]*[hl]*[a-zA-Z]");
+                  for (const std::string& shown : texts())
+                      EXPECT_FALSE(std::regex_search(shown, unfilled)) << stop << ": " << shown;
                   if (stop == "leaderboard")
                   {
                       EXPECT_THAT(texts(), testing::Contains("Ada Whitmore").Times(2)) << "on the board and the bar";
