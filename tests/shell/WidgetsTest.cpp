@@ -3,6 +3,7 @@
 #include "data/Text.h"
 #include "shell/Screen.h"
 #include "shell/screens/Shop.h"
+#include "shell/widgets/Buttons.h"
 #include "shell/widgets/PageSlider.h"
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/TrackInfo.h"
@@ -155,6 +156,27 @@ TEST_F(Widgets, ShopOverlayCoversItsHostAndCountsUpTheHostsCoins)
     EXPECT_FALSE(shows(text("shop")));
     waitForText("2000", 1);
     tapImage(Art::CLOSE_BUTTON);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Widgets, CaptionButtonKeepsItsCaptionOnItsOwnDisabledPicture)
+{
+    constexpr auto NORMAL = "BetLobby/btt_bet@2x.png";
+    constexpr auto DISABLED = "BetLobby/btt_place_bet@2x.png";
+    int presses = 0;
+    auto& button = openStage().add<CaptionButton>({.at = Layout::screen().centre(), .size = {60, 20}, .z = 5}, NORMAL,
+                                                  "BetLobby/btt_bet_on@2x.png", "Bet", 8, [&] { ++presses; });
+    button.setDisabledImage(DISABLED);
+    button.setCaption("Placed");
+    button.setEnabled(false);
+    EXPECT_TRUE(showsImage(DISABLED));
+    EXPECT_FALSE(showsImage(NORMAL));
+    tapText("Placed");
+    EXPECT_EQ(presses, 0);
+
+    button.setEnabled(true);
+    EXPECT_FALSE(showsImage(DISABLED));
+    tapText("Placed");
     EXPECT_EQ(presses, 1);
 }
 

@@ -67,7 +67,8 @@ void BetSlip::addBetButton()
     };
     add<CaptionButton>(
         {.at = at(0.5, BET_Y), .size = Size{0.64, 0.19} * getSize().width, .tag = TAG_FIRST_BET + setup.lane},
-        "BetLobby/btt_bet@2x.png", "BetLobby/btt_bet_on@2x.png", text("bet"), 0.11 * getSize().width, press);
+        "BetLobby/btt_bet@2x.png", "BetLobby/btt_bet_on@2x.png", text("bet"), 0.11 * getSize().width, press)
+        .setDisabledImage("BetLobby/btt_place_bet@2x.png");
 }
 
 void BetSlip::showStake()

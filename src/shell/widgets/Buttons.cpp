@@ -17,7 +17,8 @@ std::unique_ptr<Node> padded(std::unique_ptr<Node> content, Size padding)
 
 CaptionButton::CaptionButton(const std::string& image, const std::string& pressedImage, const std::string& caption,
                              double fontSize, Callback action)
-    : Button(SpriteButton::buttonWithAnimFrame(image, caption, fontSize), std::move(action))
+    : Button(SpriteButton::buttonWithAnimFrame(image, caption, fontSize), std::move(action)), caption(caption),
+      fontSize(fontSize)
 {
     auto pressed = SpriteButton::buttonWithAnimFrame(pressedImage, caption, fontSize);
     auto disabled = SpriteButton::buttonWithAnimFrame(image, caption, fontSize);
@@ -30,10 +31,18 @@ CaptionButton::CaptionButton(const std::string& image, const std::string& presse
     setDisabledFace(std::move(disabled));
 }
 
-void CaptionButton::setCaption(const std::string& caption)
+void CaptionButton::setCaption(const std::string& newCaption)
 {
+    caption = newCaption;
     for (SpriteButton* face : faces)
         face->changeLabel(caption);
+}
+
+void CaptionButton::setDisabledImage(const std::string& image)
+{
+    auto disabled = SpriteButton::buttonWithAnimFrame(image, caption, fontSize);
+    faces[2] = disabled.get();
+    setDisabledFace(std::move(disabled));
 }
 
 TintButton::TintButton(const std::string& image, Tint pressed, Callback action) : Button(image, std::move(action))

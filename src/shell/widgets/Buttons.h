@@ -15,8 +15,12 @@ public:
                   double fontSize, Callback action);
 
     void setCaption(const std::string& caption);
+    /// Shows this picture with the caption while the button is disabled, in place of the greyed normal picture.
+    void setDisabledImage(const std::string& image);
 
 private:
+    std::string caption;
+    double fontSize;
     std::array<SpriteButton*, 3> faces{};
 };
 
