@@ -128,6 +128,8 @@ void Tour::failures()
     engine::buildSettings().roomServiceSecretKey = "refused";
     openLobby(0, 3);
     stop("lobby-message", 1.6);
+    game.waitForText(text("multiplayer_not_enough_teams_to_start_race"), 40);
+    stop("lobby-no-race");
 
     const auto failAt = [&](const char* name, const char* request, const char* reply)
     {
