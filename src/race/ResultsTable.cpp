@@ -1,6 +1,7 @@
 #include "race/ResultsTable.h"
 
 #include "data/FinishingOrder.h"
+#include "data/Strings.h"
 #include "data/TeamRaceRecords.h"
 #include "data/Text.h"
 #include "race/DisplayedTimes.h"
@@ -45,7 +46,7 @@ ResultsTable::ResultsTable(const Runners& runners, const Setup& setup)
 void ResultsTable::addTitleBar(const Setup& setup)
 {
     add<LeagueTitle>({.anchor = Anchor::LEFT, .at = at(0.035, TITLE_Y)}, setup.league,
-                     printed("%s %s", nameOf(setup.league), text("result")), 9);
+                     Utils::capitals(printed("%s %s", nameOf(setup.league), text("result"))), 9);
     add<CaptionButton>({.at = at(0.86, TITLE_Y), .size = {Layout::across(0.13), Layout::across(0.03)}},
                        setup.replayImageStem + "@2x.png", setup.replayImageStem + "_on@2x.png", text("watch_replay"),
                        Layout::fit(8), setup.onReplay);
