@@ -17,13 +17,13 @@ constexpr double PAN_SECONDS = 8.1225;
 constexpr double CHEER_DELAY = 0.5;
 /// A leader must beat this time, or the crowd cheers after the two legs that a slow field is given.
 constexpr double SLOWEST_LEADER_TIME = 15;
-constexpr double SLOW_FIELD_TWO_LEGS = 4.9;
 /// Of equally fast runners, the crowd follows the one that comes first here.
 constexpr std::array<int, LANE_COUNT> CROWD_FAVOURITES{2, 0, 1, 3, 4};
 
 } // namespace
 
-RaceTimeline::RaceTimeline(Runners field) : runners(std::move(field))
+RaceTimeline::RaceTimeline(Runners field, double slowFieldLegs)
+    : runners(std::move(field)), slowFieldLegs(slowFieldLegs)
 {
     for (const int lane : Utils::finishingOrder(runners))
         if (runners[lane].hasHorse())
@@ -60,5 +60,5 @@ double RaceTimeline::cheerMoment() const
     const auto raceTime = [this](int lane) { return runners[lane].hasHorse() ? runners[lane].raceTime : INFINITY; };
     const Horse& leader = runners[std::ranges::min(CROWD_FAVOURITES, {}, raceTime)];
     const bool isSlowField = !leader.hasHorse() || leader.raceTime >= SLOWEST_LEADER_TIME;
-    return OFF + (isSlowField ? SLOW_FIELD_TWO_LEGS : leader.firstLegTime + leader.secondLegTime) + CHEER_DELAY;
+    return OFF + (isSlowField ? slowFieldLegs : leader.firstLegTime + leader.secondLegTime) + CHEER_DELAY;
 }

@@ -12,9 +12,13 @@ class RaceTimeline
 public:
     static constexpr double BELL = 7.9;
     static constexpr double OFF = 8.5;
+    /// When nobody runs under 15 s the crowd waits this long into the race before it cheers. Team races were tuned
+    /// to cheer a little sooner than bets.
+    static constexpr double BETTING_SLOW_FIELD_LEGS = 4.9;
+    static constexpr double TEAM_SLOW_FIELD_LEGS = 4.69;
 
     /// Lanes without a horse don't run.
-    explicit RaceTimeline(Runners runners);
+    explicit RaceTimeline(Runners runners, double slowFieldLegs = BETTING_SLOW_FIELD_LEGS);
 
     [[nodiscard]] const Horse& runner(int lane) const { return runners[lane]; }
 
@@ -35,5 +39,6 @@ public:
 
 private:
     Runners runners;
+    double slowFieldLegs;
     std::vector<int> order;
 };

@@ -32,7 +32,8 @@ void cheerFunc()
 } // namespace
 
 RaceView::RaceView(const Runners& runners, Setup raceSetup)
-    : setup(std::move(raceSetup)), timeline(runners), course(add<RaceCourse>({.tag = TAG_COURSE}, setup.surface)),
+    : setup(std::move(raceSetup)), timeline(runners, setup.slowFieldLegs),
+      course(add<RaceCourse>({.tag = TAG_COURSE}, setup.surface)),
       board(add<RaceBoard>({.at = Layout::screen().at(0.5, 0.87)}))
 {
     addHeader();

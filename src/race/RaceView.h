@@ -19,6 +19,7 @@ public:
         TRACK_TYPE surface;
         /// Where the board names the winner, as a fraction of its width.
         double winnerX = 0.5;
+        double slowFieldLegs = RaceTimeline::BETTING_SLOW_FIELD_LEGS;
         std::function<void(int lane)> onArrival{};
         /// Once, after the last arrival, when the league title has made way for a status bar.
         std::function<void()> onFinish;

@@ -32,6 +32,7 @@ void HorseRaceResult1::build()
     add<RaceView>({}, race.runners,
                   RaceView::Setup{.league = leagueOfTeamLevel(race.leagueLevel),
                                   .surface = race.track.type,
+                                  .slowFieldLegs = RaceTimeline::TEAM_SLOW_FIELD_LEGS,
                                   .onArrival = [this](int lane) { RaceFinishedByAHorse(lane); },
                                   .onFinish = [this] { endRace(); }});
     if (!race.isReplay)

@@ -10,6 +10,8 @@
 #include "teamrace/TeamRace.h"
 #include "tests/support/PlayTest.h"
 
+#include <optional>
+
 using namespace GameConstants;
 using testing::IsEmpty;
 
@@ -246,4 +248,33 @@ TEST_F(TeamRacing, WithTheServiceDownTheBackButtonWorksAndTheFeeComesBack)
     tapText(text("race_button"), 0);
     waitForTag(TAG_HORSE_RACE_RESULT1, 40);
     EXPECT_EQ(KEY_TEAM_RACE_TEAM[1].get(), 1);
+}
+
+TEST_F(TeamRacing, ACrowdWithoutAFastTeamToFollowCheersAtTheTeamRacesOwnMoment)
+{
+    TeamRace race{.isReplay = true};
+    for (int lane = 0; lane < 2; ++lane)
+    {
+        race.runners[lane] = NamedTeam{lane == 0 ? FAST : SLOW, "Ann"}.asRunner(0, lane, 0);
+        race.runners[lane].raceTime = 16.0F + static_cast<float>(lane);
+    }
+    open([&race] { Routes::horseRaceResult1(race); });
+
+    // Timed from the bell, which rings at the same moment of every race.
+    constexpr double FRAME = 1.0 / 60;
+    std::optional<double> bell;
+    std::optional<double> cheer;
+    for (double clock = 0; !cheer && clock < 20; clock += FRAME)
+    {
+        wait(FRAME);
+        for (const Event& effect : takeEvents("playEffect"))
+        {
+            if (effect.args.front() == Event::Argument{"sounds/race_start_bell.mp3"})
+                bell = clock;
+            else if (effect.args.front() == Event::Argument{"sounds/race_lead.mp3"})
+                cheer = clock;
+        }
+    }
+    ASSERT_TRUE(bell && cheer);
+    EXPECT_NEAR(*cheer - *bell, 9.0 + 4.69 - 7.9, 2 * FRAME);
 }
