@@ -41,7 +41,7 @@ void CaptionButton::setCaption(const std::string& newCaption)
 void CaptionButton::setDisabledImage(const std::string& image)
 {
     auto disabled = SpriteButton::buttonWithAnimFrame(image, caption, fontSize);
-    faces[2] = disabled.get();
+    faces.back() = disabled.get();
     setDisabledFace(std::move(disabled));
 }
 

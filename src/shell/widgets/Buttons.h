@@ -21,6 +21,7 @@ public:
 private:
     std::string caption;
     double fontSize;
+    /// Normal, pressed and disabled, in that order.
     std::array<SpriteButton*, 3> faces{};
 };
 
