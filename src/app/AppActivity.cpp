@@ -70,5 +70,9 @@ void onVideoEnded(bool wasWatched) noexcept
         // The coins come before the show, so a failure here owes the player nothing. It must not reach Java.
         engine::log(error.what());
     }
+    catch (...)
+    {
+        engine::log("The end of a video could not be handled");
+    }
 }
 } // namespace AppActivity

@@ -3,6 +3,11 @@
 #include "app/AppActivity.h"
 #include "app/GameApplication.h"
 #include "platform/host/JavaBridge.h"
+#include "platform/system/Log.h"
+
+#include <fmt/format.h>
+
+#include <exception>
 
 namespace
 {
@@ -11,6 +16,25 @@ std::string textOf(JNIEnv* env, jstring source)
     std::string text;
     GetJStringContent(env, source, text);
     return text;
+}
+
+/// Runs an entry's work. A C++ exception cannot cross into Java, where it would end the process, so whatever goes
+/// wrong ends the work and is logged.
+template <typename Work>
+void guarded(const char* entry, const Work& work) noexcept
+{
+    try
+    {
+        work();
+    }
+    catch (const std::exception& error)
+    {
+        engine::log(fmt::format("{} failed: {}", entry, error.what()));
+    }
+    catch (...)
+    {
+        engine::log(fmt::format("{} failed", entry));
+    }
 }
 } // namespace
 
@@ -39,27 +63,27 @@ void GetJStringContent(JNIEnv* env, jstring source, std::string& text)
 
 void Java_com_vemat_quindle_AppActivity_exitGameLayer(JNIEnv*, jobject, jboolean quit)
 {
-    AppActivity::exitGameLayer(quit != JNI_FALSE);
+    guarded("exitGameLayer", [&] { AppActivity::exitGameLayer(quit != JNI_FALSE); });
 }
 
 void Java_com_vemat_quindle_AppActivity_updateCountryCode(JNIEnv* env, jobject, jstring code)
 {
-    AppActivity::updateCountryCode(textOf(env, code));
+    guarded("updateCountryCode", [&] { AppActivity::updateCountryCode(textOf(env, code)); });
 }
 
 void Java_com_vemat_quindle_AppActivity_saveSystemHash(JNIEnv* env, jobject, jstring hash)
 {
-    AppActivity::saveSystemHash(textOf(env, hash));
+    guarded("saveSystemHash", [&] { AppActivity::saveSystemHash(textOf(env, hash)); });
 }
 
 void Java_com_vemat_quindle_AppActivity_saveUserStore(JNIEnv* env, jobject, jstring name)
 {
-    AppActivity::saveUserStore(textOf(env, name));
+    guarded("saveUserStore", [&] { AppActivity::saveUserStore(textOf(env, name)); });
 }
 
 void Java_com_vemat_quindle_AppActivity_saveAppVersionString(JNIEnv* env, jobject, jstring version)
 {
-    AppActivity::saveAppVersionString(textOf(env, version));
+    guarded("saveAppVersionString", [&] { AppActivity::saveAppVersionString(textOf(env, version)); });
 }
 
 void Java_com_vemat_quindle_ChartboostVideos_onVideoEnded(JNIEnv*, jclass, jboolean wasWatched)

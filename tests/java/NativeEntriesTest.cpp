@@ -3,6 +3,7 @@
 #include "data/Keys.h"
 #include "platform/host/JavaBridge.h"
 #include "platform/scene/Director.h"
+#include "platform/system/Audio.h"
 #include "platform/system/Store.h"
 #include "shell/Tags.h"
 #include "tests/support/PlayTest.h"
@@ -13,6 +14,11 @@ using testing::ElementsAre;
 
 namespace
 {
+/// Something thrown that is no std::exception.
+struct SpeakerFault
+{
+};
+
 /// A real virtual machine inside the test, whose AppActivity finds the entries in libquindle.so by their names.
 class NativeEntries : public PlayTest
 {
@@ -72,6 +78,15 @@ TEST_F(NativeEntries, AnswerARealJavaActivity)
     EXPECT_EQ(KEY_COIN_BALANCE.get(), coins);
     callJava("watchVideos");
     EXPECT_EQ(KEY_COIN_BALANCE.get(), coins + 10);
+
+    // Whatever goes wrong inside the game stays there: a restart that fails leaves the game as it was, and a reward
+    // is paid even when its coin blast fails.
+    engine::audio().setObserver([](const std::string&, const std::string&) { throw SpeakerFault{}; });
+    callJava("restart");
+    EXPECT_EQ(tag(), TAG_HOME);
+    callJava("watchVideos");
+    engine::audio().setObserver({});
+    EXPECT_EQ(KEY_COIN_BALANCE.get(), coins + 20);
 
     callJava("restart");
     runFrame();
