@@ -70,6 +70,8 @@ TEST_F(NativeEntries, AnswerARealJavaActivity)
 
     callJava("reportFacts");
     EXPECT_THAT(storedFacts(), ElementsAre("NZ", "0a1b2c", "Marché", "2.5"));
+    callJava("reportWideFacts");
+    EXPECT_THAT(storedFacts(), ElementsAre("🇳🇿", "a\uFFFDb\uFFFD", "Marché 🐎", "\uFFFD2.5€"));
     callJava("reportNulls");
     EXPECT_THAT(storedFacts(), ElementsAre("", "", "", ""));
 

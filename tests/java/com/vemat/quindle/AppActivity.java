@@ -20,6 +20,15 @@ public final class AppActivity {
         activity.saveAppVersionString("2.5");
     }
 
+    /** Characters beyond the basic plane come as surrogate pairs, and a damaged text may hold half of one. */
+    static void reportWideFacts() {
+        AppActivity activity = new AppActivity();
+        activity.updateCountryCode("\uD83C\uDDF3\uD83C\uDDFF");
+        activity.saveSystemHash("a\uDC0Eb\uD83D");
+        activity.saveUserStore("March\u00e9 \uD83D\uDC0E");
+        activity.saveAppVersionString("\uD83D2.5\u20AC");
+    }
+
     static void reportNulls() {
         AppActivity activity = new AppActivity();
         activity.updateCountryCode(null);
