@@ -2,6 +2,7 @@
 
 #include "backend/Json.h"
 #include "backend/Player.h"
+#include "backend/RequestFields.h"
 #include "data/GameConstants.h"
 #include "data/Numbers.h"
 
@@ -26,6 +27,13 @@ constexpr int HTTP_NOT_FOUND = 404;
 constexpr int HTTP_SERVER_ERROR = 500;
 constexpr int LONGEST_BOARD = 100;
 
+/// The installation that sent a request, or nothing when it has no key of its own to show.
+std::string installationOf(const Request& request)
+{
+    const std::string key = request.field("key");
+    return key == RequestFields::NO_SYSTEM_HASH ? "" : key;
+}
+
 /// The profile that a request carries, if it is that of the request's user and can be ranked.
 std::optional<PlayerTable::Profile> profileOf(const Request& request)
 {
@@ -40,8 +48,12 @@ std::optional<PlayerTable::Profile> profileOf(const Request& request)
     const rapidjson::Document profile = Json::parseObject(json);
     if (!Player::isWholeProfile(profile) || Json::textOf(profile, "UserID") != userId)
         return std::nullopt;
-    return PlayerTable::Profile{userId, profile["CountryCode"].GetString(), profile["Trophy"].GetInt(),
-                                profile["FacebookProfileID"].GetString(), json};
+    return PlayerTable::Profile{userId,
+                                profile["CountryCode"].GetString(),
+                                profile["Trophy"].GetInt(),
+                                profile["FacebookProfileID"].GetString(),
+                                json,
+                                installationOf(request)};
 }
 
 std::optional<int> limitOf(const Request& request)
@@ -73,15 +85,14 @@ Answer createUser(PlayerTable& players, const Request& request)
 {
     if (request.field("username").empty())
         return std::nullopt;
-    return fmt::format(R"(,"userid":"{}")", players.createUser());
+    return fmt::format(R"(,"userid":"{}")", players.createUser(installationOf(request)));
 }
 
 Answer saveUser(PlayerTable& players, const Request& request)
 {
     const auto profile = profileOf(request);
-    if (!profile)
+    if (!profile || !players.save(*profile))
         return std::nullopt;
-    players.save(*profile);
     return "";
 }
 
@@ -91,7 +102,8 @@ Answer linkFacebook(PlayerTable& players, const Request& request)
     const std::string facebookId = request.field("facebookid");
     if (!profile || facebookId.empty())
         return std::nullopt;
-    return R"(,"jsondata":)" + players.link(*profile, facebookId);
+    const auto linked = players.link(*profile, facebookId);
+    return linked ? R"(,"jsondata":)" + *linked : Answer();
 }
 
 Answer globalBoard(PlayerTable& players, const Request& request)

@@ -9,7 +9,8 @@
 namespace services
 {
 /// Stands in for the game's backend, on loopback, for as long as the object lives: users, their profiles, the three
-/// leaderboards and the Facebook link. A request without the token, or with a malformed field, is refused.
+/// leaderboards and the Facebook link. A request without the token, or with a malformed field, is refused, and so is
+/// a save of a player that belongs to another installation.
 class LocalBackend
 {
 public:

@@ -12,7 +12,8 @@ constexpr const char* SET_UP = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS players (
-        id TEXT PRIMARY KEY, facebook_id TEXT UNIQUE, country TEXT, trophies INTEGER, profile TEXT);
+        id TEXT PRIMARY KEY, facebook_id TEXT UNIQUE, country TEXT, trophies INTEGER, profile TEXT,
+        installation_key TEXT);
     CREATE TABLE IF NOT EXISTS handovers (player_id TEXT PRIMARY KEY, facebook_id TEXT);
     SELECT count(profile) FROM players;
 )";
@@ -55,40 +56,58 @@ bool PlayerTable::open(const std::filesystem::path& file)
         result = sqlite3_exec(handle, SET_UP, nullptr, nullptr, nullptr);
     if (result != SQLITE_OK && result != SQLITE_NOTADB && result != SQLITE_CORRUPT)
         fail(handle);
+    if (result == SQLITE_OK)
+        addInstallationColumn();
     return result == SQLITE_OK;
 }
 
-std::string PlayerTable::createUser()
+void PlayerTable::addInstallationColumn()
+{
+    // A file from before players were bound keeps them all, and each is bound by its next save.
+    if (run("SELECT count(*) FROM pragma_table_info('players') WHERE name = 'installation_key'").front() == "0")
+        run("ALTER TABLE players ADD COLUMN installation_key TEXT");
+}
+
+std::string PlayerTable::createUser(const std::string& installationKey)
 {
     // A saved profile may have brought along the id that would be next.
     for (int id = FIRST_USER_ID + std::stoi(run("SELECT count(*) FROM players").front());; ++id)
     {
-        const auto created = run("INSERT OR IGNORE INTO players (id) VALUES (?) RETURNING id", {std::to_string(id)});
+        const auto created = run("INSERT OR IGNORE INTO players (id, installation_key) VALUES (?, nullif(?, '')) "
+                                 "RETURNING id",
+                                 {std::to_string(id), installationKey});
         if (!created.empty())
             return created.front();
     }
 }
 
-void PlayerTable::save(const Profile& profile)
+bool PlayerTable::save(const Profile& profile)
 {
+    bool isStored = false;
     inTransaction(
         [&]
         {
-            store(profile);
+            isStored = store(profile);
+            if (!isStored)
+                return;
             const auto handover = run("SELECT player_id FROM handovers WHERE player_id = ? AND facebook_id = ?",
                                       {profile.userId, profile.facebookId});
             if (!handover.empty())
                 tie(profile.facebookId, profile.userId);
         });
+    return isStored;
 }
 
-std::string PlayerTable::link(const Profile& profile, const std::string& facebookId)
+std::optional<std::string> PlayerTable::link(const Profile& profile, const std::string& facebookId)
 {
+    bool isStored = false;
     std::vector<std::string> earlier;
     inTransaction(
         [&]
         {
-            store(profile);
+            isStored = store(profile);
+            if (!isStored)
+                return;
             earlier =
                 run("SELECT profile FROM players WHERE facebook_id = ? AND id != ?", {facebookId, profile.userId});
             if (earlier.empty())
@@ -96,6 +115,8 @@ std::string PlayerTable::link(const Profile& profile, const std::string& faceboo
             else
                 run("REPLACE INTO handovers VALUES (?, ?)", {profile.userId, facebookId});
         });
+    if (!isStored)
+        return std::nullopt;
     return earlier.empty() ? profile.json : earlier.front();
 }
 
@@ -117,11 +138,18 @@ PlayerTable::Board PlayerTable::playersLinkedTo(const std::vector<std::string>& 
     return run(boardQuery("facebook_id IN (" + placeholders + ")"), facebookIds);
 }
 
-void PlayerTable::store(const Profile& profile)
+bool PlayerTable::store(const Profile& profile)
 {
-    run("INSERT INTO players (id, country, trophies, profile) VALUES (?1, ?2, ?3, ?4) "
-        "ON CONFLICT (id) DO UPDATE SET country = ?2, trophies = ?3, profile = ?4",
-        {profile.userId, profile.country, std::to_string(profile.trophies), profile.json});
+    // A player that is nobody's yet becomes that of the first installation that saves it with a key: that keeps the
+    // players of an older file, and those whose records went with a damaged one.
+    return !run("INSERT INTO players (id, country, trophies, profile, installation_key) "
+                "VALUES (?1, ?2, ?3, ?4, nullif(?5, '')) "
+                "ON CONFLICT (id) DO UPDATE SET country = ?2, trophies = ?3, profile = ?4, "
+                "installation_key = coalesce(installation_key, nullif(?5, '')) "
+                "WHERE installation_key IS NULL OR installation_key = ?5 RETURNING id",
+                {profile.userId, profile.country, std::to_string(profile.trophies), profile.json,
+                 profile.installationKey})
+                .empty();
 }
 
 void PlayerTable::tie(const std::string& facebookId, const std::string& userId)

@@ -52,7 +52,7 @@ namespace Utils
 std::string getSystemAuthParams()
 {
     const std::string hash = engine::store().get(KEY_SYSTEM_HASH);
-    return "system=1" + RequestFields::field("key", hash.empty() ? "no_key" : hash);
+    return "system=1" + RequestFields::field("key", hash.empty() ? RequestFields::NO_SYSTEM_HASH : hash);
 }
 
 std::string getUrlEncodedString(const std::string& text)

@@ -6,6 +6,9 @@
 /// The form-encoded bodies of backend requests, filled in from the store.
 namespace RequestFields
 {
+/// The key that a body carries until the host has reported the installation's own.
+inline constexpr const char* NO_SYSTEM_HASH = "no_key";
+
 /// "&name=value", with the value percent-encoded.
 std::string field(std::string_view name, const std::string& value);
 

@@ -8,10 +8,12 @@
 #include "data/Strings.h"
 #include "platform/system/Clock.h"
 #include "platform/system/HttpTransfer.h"
+#include "platform/system/Store.h"
 #include "services/LocalTimeService.h"
 #include "tests/support/SystemTest.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <span>
@@ -188,6 +190,73 @@ TEST_F(LocalBackend, StartsAfreshFromADamagedFileAndTakesItsPlayersBack)
     runFrame();
     join("third", 1);
     EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), ElementsAre("second", "third"));
+}
+
+TEST_F(LocalBackend, LetsOnlyTheInstallationThatMadeAPlayerSaveIt)
+{
+    engine::store().set(KEY_SYSTEM_HASH, "mine");
+    join("mine", 5);
+
+    // Another installation that holds the token and the id, or one that has no key to show.
+    KEY_USER_NAME.set("intruder");
+    KEY_TROPHIES.set(99);
+    KEY_FACEBOOK_ID.set("7");
+    for (const char* key : {"theirs", ""})
+    {
+        engine::store().set(KEY_SYSTEM_HASH, key);
+        EXPECT_EQ(ask(REQ_SAVE_USER_DATA).outcome, Reply::REFUSED) << key;
+        EXPECT_EQ(ask(REQ_LINK_FACEBOOK).outcome, Reply::REFUSED) << key;
+    }
+    start();
+    EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), ElementsAre("mine"));
+    KEY_FACEBOOK_FRIENDS.set("&facebookids[0]=7");
+    EXPECT_THAT(namesOn(REQ_FRIENDS_BOARD), IsEmpty());
+
+    engine::store().set(KEY_SYSTEM_HASH, "mine");
+    EXPECT_TRUE(ask(REQ_SAVE_USER_DATA).isAccepted());
+    EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), ElementsAre("intruder"));
+}
+
+TEST_F(LocalBackend, BindsAPlayerThatItDidNotCreateToItsFirstSave)
+{
+    // A file from before players were bound to installations, with one player in it.
+    KEY_USER_ID.set("100001");
+    KEY_USER_NAME.set("veteran");
+    KEY_TROPHIES.set(3);
+    backend.reset();
+    const std::filesystem::path path = directory.path() / "backend.sqlite";
+    std::filesystem::remove(path);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(handle, sqlite3_close);
+    const std::unique_ptr<char, decltype(&sqlite3_free)> older(
+        sqlite3_mprintf("CREATE TABLE players (id TEXT PRIMARY KEY, facebook_id TEXT UNIQUE, country TEXT, "
+                        "trophies INTEGER, profile TEXT);"
+                        "CREATE TABLE handovers (player_id TEXT PRIMARY KEY, facebook_id TEXT);"
+                        "INSERT INTO players VALUES ('100001', NULL, 'US', 3, %Q);",
+                        Player().getThisPlayerJSON().c_str()),
+        sqlite3_free);
+    ASSERT_EQ(sqlite3_exec(file.get(), older.get(), nullptr, nullptr, nullptr), SQLITE_OK);
+    start();
+    EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), ElementsAre("veteran"));
+
+    const auto save = [&](const char* key, int trophies)
+    {
+        engine::store().set(KEY_SYSTEM_HASH, key);
+        KEY_TROPHIES.set(trophies);
+        return ask(REQ_SAVE_USER_DATA).outcome;
+    };
+    EXPECT_EQ(save("first", 4), Reply::ACCEPTED);
+    EXPECT_EQ(save("second", 40), Reply::REFUSED);
+    // A player whose record the backend lost, as a damaged file does, takes its id back.
+    KEY_USER_ID.set("100777");
+    KEY_USER_NAME.set("returning");
+    EXPECT_EQ(save("second", 40), Reply::ACCEPTED);
+    start();
+    EXPECT_EQ(save("first", 50), Reply::REFUSED);
+    KEY_USER_ID.set("100001");
+    EXPECT_EQ(save("second", 60), Reply::REFUSED);
+    EXPECT_THAT(namesOn(REQ_GLOBAL_BOARD), ElementsAre("returning", "veteran"));
 }
 
 using LocalTimeService = SystemTest;
