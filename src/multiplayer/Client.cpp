@@ -1,12 +1,10 @@
 #include "multiplayer/Client.h"
 
-#include "multiplayer/Authentication.h"
 #include "multiplayer/ConnectionWorker.h"
 #include "multiplayer/Dispatch.h"
 #include "multiplayer/Json.h"
 #include "multiplayer/Text.h"
 #include "multiplayer/UdpSocket.h"
-#include "platform/system/Clock.h"
 #include "platform/system/Scheduler.h"
 #include "platform/system/System.h"
 
@@ -129,17 +127,18 @@ void Client::initUDP()
 
 void Client::startAttempt(ConnectionState attemptState)
 {
-    const Credentials credentials{.apiKey = apiKey,
-                                  .timeStamp = getODataUTCDateFilter(engine::utcSeconds()),
-                                  .userName = userName,
-                                  .clientVersion = engine::buildSettings().roomServiceClientVersion};
     state = attemptState;
     hasHintChanged = false;
     udpSocket.reset();
     worker = std::make_unique<ConnectionWorker>(
         ConnectionPlan{.serverAddress = serverAddress,
                        .lookupUrl = lookupUrl(),
-                       .authRequest = buildAuthRequest(credentials, secretKey, sessionId, recoveryAllowance)});
+                       .credentials = {.apiKey = apiKey,
+                                       .userName = userName,
+                                       .clientVersion = engine::buildSettings().roomServiceClientVersion},
+                       .secretKey = secretKey,
+                       .sessionId = sessionId,
+                       .recoverySeconds = recoveryAllowance});
     awaitAnswer();
 }
 

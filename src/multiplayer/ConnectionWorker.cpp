@@ -1,6 +1,8 @@
 #include "multiplayer/ConnectionWorker.h"
 
 #include "multiplayer/Json.h"
+#include "multiplayer/Text.h"
+#include "platform/system/Clock.h"
 #include "platform/system/HttpTransfer.h"
 
 namespace RoomService
@@ -28,7 +30,9 @@ LinkStatus ConnectionWorker::threadConnect(const std::stop_token& stop)
     if (!opened->connect(plan.serverAddress.empty() ? found : plan.serverAddress, stop))
         return LINK_CLOSED;
 
-    opened->sockSend(plan.authRequest);
+    Credentials credentials = plan.credentials;
+    credentials.timeStamp = getODataUTCDateFilter(engine::utcSeconds());
+    opened->sockSend(buildAuthRequest(credentials, plan.secretKey, plan.sessionId, plan.recoverySeconds));
     connection = std::move(opened);
     return LINK_OPEN;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/Authentication.h"
 #include "multiplayer/Socket.h"
 
 #include <atomic>
@@ -17,17 +18,22 @@ enum LinkStatus : int
     LINK_LOOKUP_FAILED
 };
 
-/// Where to connect and what to say first.
+/// Where to connect and what to say first, copied for the worker when the attempt starts.
 struct ConnectionPlan
 {
     /// Empty to ask `lookupUrl` for it.
     std::string serverAddress;
     std::string lookupUrl;
-    std::string authRequest;
+    /// Without a time stamp: the sign-in is stamped and signed once the server has been reached, so that it arrives
+    /// fresh however long the lookup and the connect took.
+    Credentials credentials;
+    std::string secretKey;
+    std::int32_t sessionId = 0;
+    int recoverySeconds = 0;
 };
 
-/// One attempt to reach the service, made on a thread of its own: the lookup, the connect and the first write. Its
-/// outcome is handed over by one atomic status. Destroying the worker breaks the attempt off.
+/// One attempt to reach the service, made on a thread of its own: the lookup, the connect and the signed first write.
+/// Its outcome is handed over by one atomic status. Destroying the worker breaks the attempt off.
 class ConnectionWorker
 {
 public:

@@ -1,3 +1,5 @@
+#include "multiplayer/Authentication.h"
+#include "multiplayer/Json.h"
 #include "multiplayer/Text.h"
 #include "services/HttpServer.h"
 #include "tests/multiplayer/ClientFixture.h"
@@ -399,4 +401,30 @@ TEST_F(Lookup, ThatHangsHoldsUpNeitherTheFramesNorTerminate)
     release.count_down();
     frame();
     EXPECT_EQ(log.take(), Names());
+}
+
+TEST_F(Lookup, TheSignInIsStampedAndSignedOnceTheServerIsReached)
+{
+    engine::buildSettings().roomServiceClientVersion = "quindle_1.0.0";
+    std::atomic<bool> isAsked = false;
+    std::latch release(1);
+    const services::HttpServer slow(
+        [&](const auto&)
+        {
+            isAsked = true;
+            release.wait();
+            return found();
+        });
+    engine::buildSettings().roomServiceLookupUrl = slow.url();
+    client().connect("ann");
+    pumpUntil([&] { return isAsked.load(); });
+    engine::System::current().passTime(19);
+    release.count_down();
+
+    const std::string stamp = "2026-01-01T0:0:19.000Z";
+    const Credentials credentials{
+        .apiKey = "key", .timeStamp = stamp, .userName = "ann", .clientVersion = "quindle_1.0.0"};
+    const Json payload(nextRequest().payload);
+    EXPECT_EQ(getJSONString(payload, "timeStamp"), stamp);
+    EXPECT_EQ(getJSONString(payload, "signature"), signCredentials(credentials, "secret"));
 }
