@@ -228,6 +228,7 @@ void LobbyRoom::onGetLiveRoomInfoDone(liveroom_struct live)
 void LobbyRoom::claimPlayerSlot(int slot)
 {
     claimedSlot = std::clamp(slot, 1, LANE_COUNT);
+    highestSlotAsked = std::max(highestSlotAsked, *claimedSlot);
     const Properties claim = RoomProperties::claim(*claimedSlot, player);
     const bool closesRoom = claimedSlot == LANE_COUNT || countdown <= CLOSING_SECONDS;
     ask().lockProperties(closesRoom ? RoomProperties::closing(claim) : claim);
@@ -246,11 +247,13 @@ void LobbyRoom::onLockPropertiesDone(int result)
 
 void LobbyRoom::addAIB(const NamedTeam& team)
 {
-    if (roomId.empty())
+    const int slot = std::max(teamCount, highestSlotAsked) + 1;
+    if (roomId.empty() || slot > LANE_COUNT)
         return;
 
     claimedSlot.reset();
-    ask().lockProperties(RoomProperties::closing(RoomProperties::claim(teamCount + 1, team)));
+    highestSlotAsked = slot;
+    ask().lockProperties(RoomProperties::closing(RoomProperties::claim(slot, team)));
     observer.removePopupUI();
 }
 
@@ -272,7 +275,8 @@ void LobbyRoom::onUserChangeRoomProperty(room_struct room, std::string /*sender*
     if (RoomProperties::isClosed(properties))
     {
         roomClosed = true;
-        if (computerTeams.haveAllJoined())
+        // Over a slow link the notices of earlier claims may still follow the one that deletes the room.
+        if (computerTeams.haveAllJoined() && !roomId.empty())
             deleteRoom(room.roomId);
     }
 }

@@ -110,6 +110,9 @@ private:
     bool roomClosed = false;
     /// The slot of the player's claim, for as long as a refusal of it is worth another try.
     std::optional<int> claimedSlot;
+    /// The highest slot that a claim has asked for. Over a slow link the room may not have told of it yet, so no later
+    /// claim takes it again.
+    int highestSlotAsked = 0;
 
     /// Set from asking to leave until the service has answered.
     std::optional<LEAVE_REASON> leaveReason;

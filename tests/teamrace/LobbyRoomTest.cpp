@@ -356,6 +356,40 @@ TEST_F(UnreliableService, ARefusedClaimMovesOnAndTheLastSlotClosesTheRoom)
     EXPECT_EQ(claims()[5], claims()[4]);
 }
 
+TEST_F(UnreliableService, ClaimsStillUnansweredKeepTheirSlotsOnASlowLink)
+{
+    std::set<std::size_t> computerClaimCounts;
+    for (int round = 0; round < 12; ++round)
+    {
+        // Once the player is in, the answers to every claim arrive only a second before the start.
+        std::string late;
+        openWith(
+            [&](const auto& request, std::string honest)
+            {
+                if (request.code != REQUEST_LOCK_PROPERTIES || claims().size() < 2)
+                    return honest;
+                late += honest;
+                return std::string();
+            });
+        passSeconds(29);
+        ASSERT_EQ(room->getCountdown(), 1);
+        peer.send(late);
+        passSeconds(2);
+        ASSERT_TRUE(race);
+
+        std::set<std::string> slots;
+        for (const Properties& claim : claims())
+            for (const auto& [key, value] : claim)
+                if (key.starts_with("playerName_"))
+                    slots.insert(key);
+        EXPECT_EQ(slots.size(), claims().size());
+        EXPECT_EQ(teams(), claims().size());
+        EXPECT_EQ(std::ranges::count(requests, REQUEST_DELETE_ROOM, &ScriptedPeer::Request::code), 1);
+        computerClaimCounts.insert(claims().size() - 1);
+    }
+    EXPECT_EQ(computerClaimCounts, (std::set<std::size_t>{1, 2, 3}));
+}
+
 TEST_F(UnreliableService, TheLiveInformationSetsTheSlotAndTheCountdown)
 {
     const std::tuple<const char*, double, const char*, int, bool> cases[] = {
