@@ -24,6 +24,8 @@ inline constexpr double CREDITS_BONUS = 10;
 inline constexpr double TUTORIAL_COMPLETION_BONUS = 60;
 inline constexpr double DEFAULT_COOL_OFF_SECONDS = 3600;
 inline constexpr int EXPERIENCE_PER_LEVEL = 400;
+/// What every team race adds, whatever its league: the league cards and the outcome dialog show this figure too.
+inline constexpr std::int32_t TEAM_RACE_EXPERIENCE = 10;
 /// What the name field takes in characters, and what is shown of a name in bytes.
 inline constexpr int NAME_LENGTH = 12;
 /// In bytes.
@@ -53,8 +55,6 @@ struct LeagueLevel
 {
     int trophiesWon;
     int trophiesLost;
-    /// What the league's card announces; every team race gives the same experience whatever it says.
-    int experienceShown;
     double coinPrize;
     double entryFee;
     std::int32_t trackNumber;
@@ -62,14 +62,14 @@ struct LeagueLevel
 };
 
 inline constexpr std::array<LeagueLevel, LEAGUE_COUNT> LEAGUE_LEVELS{{
-    {10, 4, 3, 5, 1, 0, 60},
-    {10, 4, 3, 20, 5, 7, 240},
-    {20, 8, 6, 40, 10, 0, 480},
-    {20, 8, 6, 100, 30, 7, 720},
-    {30, 15, 9, 150, 50, 0, 960},
-    {30, 15, 9, 300, 100, 7, 1440},
-    {40, 20, 12, 1000, 200, 0, 2400},
-    {40, 20, 12, 5000, 800, 7, 3600},
+    {10, 4, 5, 1, 0, 60},
+    {10, 4, 20, 5, 7, 240},
+    {20, 8, 40, 10, 0, 480},
+    {20, 8, 100, 30, 7, 720},
+    {30, 15, 150, 50, 0, 960},
+    {30, 15, 300, 100, 7, 1440},
+    {40, 20, 1000, 200, 0, 2400},
+    {40, 20, 5000, 800, 7, 3600},
 }};
 
 /// Bronze, silver, gold and pro.

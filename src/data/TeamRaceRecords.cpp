@@ -14,7 +14,6 @@ using namespace GameConstants;
 
 namespace
 {
-constexpr int TEAM_RACE_EXPERIENCE = 10;
 /// The track, then a horse and a jockey for each lane.
 constexpr unsigned RECORD_LENGTH = 1 + 2 * LANE_COUNT;
 

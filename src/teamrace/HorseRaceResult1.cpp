@@ -66,14 +66,15 @@ void HorseRaceResult1::endRace()
 void HorseRaceResult1::showOutcome(bool isPaying)
 {
     // A race without a record has won and lost nothing.
-    const LeagueLevel terms = race.playerPosition() > 0 ? race.terms() : LeagueLevel{};
+    const bool hasRecord = race.playerPosition() > 0;
+    const LeagueLevel terms = hasRecord ? race.terms() : LeagueLevel{};
     const std::string prefix = isPaying ? "+ " : "";
     const int tier = race.leagueLevel / 2;
     add<OutcomeDialog>({.z = 6},
                        OutcomeDialog::Setup{.heading = text("race_finished"),
                                             .position = race.playerPosition(),
                                             .coins = prefix + Utils::coinsText(race.isWon() ? terms.coinPrize : 0),
-                                            .experience = prefix + std::to_string(terms.experienceShown),
+                                            .experience = prefix + std::to_string(hasRecord ? TEAM_RACE_EXPERIENCE : 0),
                                             .trophies = race.isWon() ? printed("+ %d", terms.trophiesWon)
                                                                      : printed("- %d", terms.trophiesLost),
                                             .trophyIcon = Art::trophyTierIcon(TROPHY_TIER_THRESHOLDS[tier]),

@@ -44,7 +44,7 @@ LeagueCard::LeagueCard(int level, Button::Callback onPlay)
 void LeagueCard::addOutcomes()
 {
     const std::string win = text("race_win") + ": ";
-    addOutcome(pointAt(0.29, 0.01), text("win_or_loss") + " ", printed("+%d", terms.experienceShown),
+    addOutcome(pointAt(0.29, 0.01), text("win_or_loss") + " ", printed("+%d", TEAM_RACE_EXPERIENCE),
                Colours::EXPERIENCE, Art::EXPERIENCE_ICON);
     addOutcome(pointAt(0.29, -0.06), win, "+" + Utils::coinsText(terms.coinPrize), Colours::GOLD, Art::COIN_ICON);
     addOutcome(pointAt(0.53, 0.01), win, printed("+%d", terms.trophiesWon), WHITE, Art::TROPHY_ICON);

@@ -39,13 +39,41 @@ protected:
         open([pair] { Routes::raceSelect(pair.horse, pair.jockey, 3, SLOT); });
     }
 
-    void enterLeague(int level)
+    void showLeague(int level)
     {
         openSelection();
         tapText(BET_LEAGUE_NAMES[level / 2]);
         wait(0.1);
+    }
+
+    void enterLeague(int level)
+    {
+        showLeague(level);
         tapText(text("race_button"), level % 2);
         waitForTag(TAG_MULTIPLAYER);
+    }
+
+    /// The experience that the card of a league on the page shown announces, after its caption.
+    std::string announcedExperience(int level)
+    {
+        const engine::Rect caption = findText(text("win_or_loss") + " ", level % 2).box;
+        std::optional<ScreenContents::Item> value;
+        for (const ScreenContents::Item& item : screen().texts)
+            if (item.box.left() >= caption.right() - 1e-6 &&
+                caption.contains({caption.centre().x, item.box.centre().y}) &&
+                (!value || item.box.left() < value->box.left()))
+                value = item;
+        return value ? value->name : "";
+    }
+
+    /// The text in the outcome dialog's experience box.
+    std::string experienceInTheDialog()
+    {
+        const engine::Rect box = findImage("xp_score_container@2x.png").box;
+        for (const ScreenContents::Item& item : screen().texts)
+            if (box.contains(item.box.centre()))
+                return item.name;
+        return "";
     }
 
     /// Stores a race of the player, in lane 1, against one rival.
@@ -90,7 +118,10 @@ TEST_F(TeamRacing, EveryLeagueRunsFromTheFeeToTheRewards)
         KEY_COIN_BALANCE.set(terms.entryFee);
         Utils::saveRaceHorseNums(SLOT, FAST.horse, FAST.jockey);
         const Horse fresh = Utils::getTeam(SLOT);
+        const std::int32_t experience = KEY_EXPERIENCE.get();
 
+        showLeague(level);
+        const std::string announced = announcedExperience(level);
         enterLeague(level);
         EXPECT_EQ(KEY_COIN_BALANCE.get(), 0);
         EXPECT_THAT(takeEvents("sendEvent"),
@@ -111,7 +142,10 @@ TEST_F(TeamRacing, EveryLeagueRunsFromTheFeeToTheRewards)
         EXPECT_TRUE(shows(text(isWon ? "you_won" : "you_lost")));
         EXPECT_EQ(KEY_COIN_BALANCE.get(), isWon ? terms.coinPrize : 0);
         EXPECT_EQ(KEY_TROPHIES.get(), 4000 + (isWon ? terms.trophiesWon : -terms.trophiesLost));
-        EXPECT_EQ(KEY_EXPERIENCE.get(), 10 * (level + 1));
+        const std::int32_t gained = KEY_EXPERIENCE.get() - experience;
+        EXPECT_EQ(gained, 10);
+        EXPECT_EQ(announced, printed("+%d", gained));
+        EXPECT_EQ(experienceInTheDialog(), printed("+ %d", gained));
         EXPECT_EQ(Utils::getTeam(SLOT).horseStrength, fresh.horseStrength - (level % 2 == 0 ? 5 : 14));
 
         goToResults();
@@ -145,7 +179,7 @@ TEST_F(TeamRacing, ARaceInterruptedByClosingTheGameIsCollectedOnceFromTheRecentL
         openRecentList();
         EXPECT_TRUE(shows(isPending ? "BRONZE LEAGUE - TEAM 3 (!)" : "BRONZE LEAGUE - TEAM 3"));
         watchReplay();
-        EXPECT_EQ(shows("+ 3"), isPending);
+        EXPECT_EQ(experienceInTheDialog(), isPending ? "+ 10" : "10");
         EXPECT_EQ(KEY_COIN_BALANCE.get(), 1000 - 1 + (isWon ? 5 : 0));
         EXPECT_EQ(KEY_TOTAL_RACES_PLAYED.get(), 1);
     }
@@ -162,13 +196,15 @@ TEST_F(TeamRacing, TheRecentListTellsEachRaceAndReplaysTheOneChosen)
                                                 "PRO LEAGUE - TEAM 3 (!)", "+40", "500000"}));
 
     watchReplay(1);
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"- 15", "+ 000", "+ 9"}));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"- 15", "+ 000"}));
+    EXPECT_EQ(experienceInTheDialog(), "+ 10");
     EXPECT_EQ(Utils::getRacePending(2), COINS_COLLECTED);
     EXPECT_EQ(Utils::getRacePending(1), COINS_PENDING);
 
     openRecentList();
     watchReplay(2);
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"+ 40", "+ 500000", "+ 12"}));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"+ 40", "+ 500000"}));
+    EXPECT_EQ(experienceInTheDialog(), "+ 10");
     EXPECT_THAT(takeEvents("sendEvent"),
                 testing::Contains(Event{"sendEvent", {"Race Won", "Coins: +500000", "", 5000L}}));
     EXPECT_EQ(KEY_COIN_BALANCE.get(), 6000);
@@ -186,6 +222,7 @@ TEST_F(TeamRacing, ReplayingARaceWithoutARecordStoresNothingAndHasAWayOut)
     Utils::saveRaceHorseNums(1, SLOW.horse, SLOW.jockey);
     openRecentList();
     watchReplay();
+    EXPECT_EQ(experienceInTheDialog(), "0");
     goToResults();
     EXPECT_EQ(KEY_COIN_BALANCE.get(), 1000);
     EXPECT_EQ(Utils::getTeamNumbers(1), SLOW);
