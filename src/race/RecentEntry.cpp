@@ -7,12 +7,21 @@
 #include "shell/Sound.h"
 #include "shell/Style.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace
 {
 
 constexpr double TITLE_Y = 0.84;
+/// Of the entry's width, for each of the four figures.
+constexpr double COLUMN_WIDTH = 0.26;
+/// Of a column, for a figure and its icon: the rest keeps neighbours apart.
+constexpr double FIGURE_ROOM = 0.94;
+/// Where the figures' room ends at either side of the entry, clear of the state strip and of the plate's edge.
+constexpr double FIGURES_LEFT = 0.03;
+constexpr double FIGURES_RIGHT = 0.97;
 
 } // namespace
 
@@ -39,7 +48,6 @@ RecentEntry::RecentEntry(const RecentRace& race, Size extent)
         {.at = at(0.016, 0.34), .size = extent.part(0.007, 0.46), .color = stateColour(race.isPending, race.isWon)},
         Art::PLAIN);
 
-    constexpr double COLUMN_WIDTH = 0.26;
     double x = 0.11;
     for (const RecentRace::Figure& figure : race.figures)
     {
@@ -65,10 +73,19 @@ void RecentEntry::addReplayButton(const RecentRace& race)
 void RecentEntry::addFigure(const RecentRace::Figure& figure, double x)
 {
     add<Label>({.at = at(x, 0.5), .color = Colours::MUTED}, figure.caption, Fonts::REGULAR, Layout::fit(7.5));
-    const auto& value =
-        add<Label>({.at = at(x, 0.22), .color = figure.colour}, figure.value, Fonts::BOLD, Layout::fit(9));
+    auto& value = add<Label>({.at = at(x, 0.22), .color = figure.colour}, figure.value, Fonts::BOLD, Layout::fit(9));
+    // The figures are read from the store, where a damaged one can be of any length: each keeps to its column, and
+    // stays centred with room on either side for the icon that follows it.
+    const double halfColumn = std::min({COLUMN_WIDTH / 2, x - FIGURES_LEFT, FIGURES_RIGHT - x});
+    const double room = FIGURE_ROOM * 2 * halfColumn * getSize().width;
     if (figure.icon.empty())
+    {
+        value.setMaxWidth(room);
         return;
+    }
     const double height = value.getSize().height;
-    add<Sprite>({.at = value.getBox().at(1, 0.5) + Vec2{0.6 * height, 0}, .height = 0.75 * height}, figure.icon);
+    const double gap = 0.6 * height;
+    auto& icon = add<Sprite>({.height = 0.75 * height}, figure.icon);
+    value.setMaxWidth(room - 2 * (gap + icon.getBox().width() / 2));
+    icon.setPosition(value.getBox().at(1, 0.5) + Vec2{gap, 0});
 }

@@ -1,7 +1,9 @@
 #include "data/RaceGenerator.h"
 #include "data/Teams.h"
+#include "data/Text.h"
 #include "platform/scene/Director.h"
 #include "platform/system/Audio.h"
+#include "shell/Style.h"
 #include "tests/play/BettingPlayTest.h"
 
 #include <set>
@@ -300,6 +302,32 @@ TEST_F(OfflineBetting, ADamagedRecordOpensWithTheBetsThatCanBeRead)
     EXPECT_TRUE(shows("1,000"));
     startAndWatchRace();
     EXPECT_EQ(balance(), 29);
+}
+
+TEST_F(OfflineBetting, HugeStoredFiguresKeepToTheirColumnsInTheRecentList)
+{
+    launchWith(10);
+    const std::int32_t raceId = openStoredRace(1, 9, 0);
+    const std::string huge(60, '9');
+    KEY_SOLO_BET_COUNT[raceId].set(huge + "1");
+    KEY_SOLO_TOTAL_STAKE[raceId].set(huge + "2");
+    KEY_SOLO_WINNINGS[raceId].set(huge + "3");
+    open([] { Routes::stageSolo(); });
+    tapText("   Recent Bets!");
+
+    // From left to right along the figures' line: the state strip, the three figures with their icons, the result.
+    const engine::Rect plate = findImage("recent_plate.png").box;
+    std::vector<engine::Rect> line;
+    for (const auto& image : screen().images)
+        if (image.name.ends_with(Art::PLAIN) && plate.contains(image.box.centre()) &&
+            image.box.width() < 0.02 * plate.width())
+            line.push_back(image.box);
+    ASSERT_EQ(line.size(), 1U);
+    for (const char* last : {"1", "2", "3"})
+        line.push_back(findTextWithIcon(huge + last));
+    line.push_back(findText(text("pending")).box);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        EXPECT_LT(line[i - 1].right(), line[i].left()) << i;
 }
 
 TEST_F(OfflineBetting, TheCrowdIsNotHeardInTheMenusAfterAReplayIsLeft)

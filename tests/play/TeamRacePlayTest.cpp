@@ -216,6 +216,18 @@ TEST_F(TeamRacing, TheRecentListTellsEachRaceAndReplaysTheOneChosen)
     EXPECT_EQ(engine::audio().currentMusic(), "sounds/game_bg.mp3");
 }
 
+TEST_F(TeamRacing, AHugeStoredTeamCountKeepsToItsColumnInTheRecentList)
+{
+    record(0, FAST, SLOW);
+    const std::string huge(60, '7');
+    KEY_TEAM_RACE_TEAM_COUNT[1].set(huge);
+    ASSERT_TRUE(KEY_TEAM_RACE_WON[1].get());
+    openRecentList();
+    const engine::Rect count = findText(huge).box;
+    EXPECT_LT(findTextWithIcon("+10").right(), count.left());
+    EXPECT_LT(count.right(), findText("500").box.left());
+}
+
 TEST_F(TeamRacing, ReplayingARaceWithoutARecordStoresNothingAndHasAWayOut)
 {
     KEY_LAST_TEAM_RACE.set(1);

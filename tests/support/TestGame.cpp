@@ -99,6 +99,16 @@ ScreenContents::Item TestGame::findImage(const std::string& image, int index)
     return pick(imagesEndingIn(screen(), image), index, image);
 }
 
+engine::Rect TestGame::findTextWithIcon(const std::string& text)
+{
+    engine::Rect box = findText(text).box;
+    for (const auto& image : screen().images)
+        if (image.box.left() >= box.right() && image.box.left() < box.right() + box.height() &&
+            box.contains({box.right(), image.box.centre().y}))
+            box.size.width = image.box.right() - box.left();
+    return box;
+}
+
 void TestGame::tapText(const std::string& text, int index)
 {
     tap(findText(text, index).shownBox.centre());

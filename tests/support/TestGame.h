@@ -34,6 +34,8 @@ public:
     /// Of several matches, `index` picks one in drawing order; -1 is the foremost.
     ScreenContents::Item findText(const std::string& text, int index = -1);
     ScreenContents::Item findImage(const std::string& image, int index = -1);
+    /// The box of a text, widened to take in an icon that follows it on its line.
+    engine::Rect findTextWithIcon(const std::string& text);
     void tapText(const std::string& text, int index = -1);
     void tapImage(const std::string& image, int index = -1);
 

@@ -87,6 +87,10 @@ void Tour::extremes()
         count.set(999'999);
     for (int seed = 1; seed <= 8; ++seed)
         Utils::placeSoloBet(Utils::createSoloGame(seed), TOP_LEVEL, 0, STAKE_COUNT - 1);
+    // A damaged record, whose figures the list keeps to their columns.
+    const std::int32_t damaged = KEY_LAST_SOLO_BET_RACE.get();
+    for (const auto& figure : {KEY_SOLO_BET_COUNT[damaged], KEY_SOLO_TOTAL_STAKE[damaged]})
+        figure.set(std::string(40, '9'));
 
     game.open(Routes::stageSolo);
     game.wait(0.4);
