@@ -1,4 +1,5 @@
 #include "backend/SynchronisedClock.h"
+#include "data/Coins.h"
 #include "data/Keys.h"
 #include "data/Text.h"
 #include "platform/system/Audio.h"
@@ -245,6 +246,35 @@ TEST_F(Home, ProfileShowsTheStoredStandingAndCutsTheNameBetweenCharacters)
     EXPECT_TRUE(showsImage("trophy_gold@2x.png"));
     tapImage("ico_user_profile_close@2x.png");
     EXPECT_FALSE(shows(text("user_profile")));
+}
+
+TEST_F(Home, ProfileKeepsHugeStoredFiguresToTheirPlaces)
+{
+    const std::string id(60, '8');
+    KEY_USER_ID.set(id);
+    KEY_BEST_BET_PRIZE.set(1e300);
+    KEY_BEST_RACE_PRIZE.set(1e30);
+    for (const engine::Size frame : {engine::Size{480, 320}, {1024, 768}, {1280, 720}, {2400, 1080}})
+    {
+        SCOPED_TRACE(frame.width);
+        options.frameSize = frame;
+        relaunch();
+        arrive();
+        tapText("Tester");
+
+        const engine::Rect panel = findImage("bg_user_profile@2x.png").box;
+        const auto isInside = [&](const engine::Rect& box) { return panel.intersection(box) == box; };
+        for (const auto& [caption, figure] :
+             {std::pair{"user_profile_highest_bet_prize_winning", Utils::coinsText(1e300)},
+              {"user_profile_highest_race_prize_winning", Utils::coinsText(1e30)}})
+        {
+            SCOPED_TRACE(caption);
+            const engine::Rect value = findText(figure).box;
+            EXPECT_LE(findText(text(caption)).box.right(), value.left());
+            EXPECT_TRUE(isInside(value));
+        }
+        EXPECT_TRUE(isInside(findText("TAG: " + id).box));
+    }
 }
 
 TEST_F(Home, SettingsSwitchesActAtOnceAndOutlastTheLaunch)
