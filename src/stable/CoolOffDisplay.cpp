@@ -9,8 +9,8 @@ using namespace engine;
 namespace
 {
 constexpr int TRACK_OPACITY = 200;
-/// Dim enough for the white text to be read across its end.
-constexpr int BAR_OPACITY = 105;
+/// Strong enough for its colour to tell how far the countdown has come; the text's shadow keeps it readable over it.
+constexpr int BAR_OPACITY = 200;
 constexpr double FONT_SIZE = 7.4;
 } // namespace
 

@@ -122,8 +122,10 @@ protected:
 
     static Matcher<std::vector<const ProgressBar*>> hasCoolOffBars(double percent, Color colour)
     {
+        constexpr int BAR_OPACITY = 200;
         return Contains(AllOf(Property(&ProgressBar::getPercent, DoubleNear(percent, 2)),
-                              Property(&ProgressBar::getColor, colour)))
+                              Property(&ProgressBar::getColor, colour),
+                              Property(&ProgressBar::getOpacity, BAR_OPACITY)))
             .Times(2);
     }
 
