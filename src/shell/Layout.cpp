@@ -11,6 +11,7 @@ using namespace engine;
 namespace
 {
 constexpr double BOX_ASPECT = 1.33;
+constexpr double WIDE_ASPECT = 1.34;
 constexpr double PHONE_ASPECT = 1.5;
 
 double aspect()
@@ -32,7 +33,15 @@ Rect Layout::box()
 
 bool Layout::isWide()
 {
-    return aspect() > 1.34;
+    return aspect() > WIDE_ASPECT;
+}
+
+bool Layout::isWideInSinglePrecision()
+{
+    // The visible area is the frame at one scale, so it has the frame's shape; the quotient is taken from the frame's
+    // whole pixels, where rounding the scaled sides first cannot move it across the limit.
+    const Size frame = director().getView().getFrameSize();
+    return static_cast<float>(frame.width) / static_cast<float>(frame.height) > WIDE_ASPECT;
 }
 
 std::string Layout::cardForScreen(const std::string& stem)

@@ -19,6 +19,10 @@ namespace Layout
 /// Wider than a 4:3 tablet.
 [[nodiscard]] bool isWide();
 
+/// The same test with the width over the height taken in single precision, as the stable's team pages and markets
+/// take it: there a window of 1340 by 1000 is already wide.
+[[nodiscard]] bool isWideInSinglePrecision();
+
 /// The file of a card that is drawn in two shapes: `stem` + "@1x.png" on a screen wider than 3:2, else "@2x.png".
 [[nodiscard]] std::string cardForScreen(const std::string& stem);
 

@@ -42,7 +42,7 @@ void Market::build()
 void Market::addOffers()
 {
     const Rect& screen = Layout::screen();
-    const Size card = (Layout::isWide() ? Size{0.31, 0.54} : Size{0.28, 0.56}) * screen.height();
+    const Size card = (Layout::isWideInSinglePrecision() ? Size{0.31, 0.54} : Size{0.28, 0.56}) * screen.height();
     const double margin = 0.05 * card.width;
     auto& strip = add<ScrollView>({.at = screen.at(0.5, 0.485), .z = 3}, ScrollView::Direction::Horizontal,
                                   Size{0.936 * screen.width(), 1.1 * card.height}, margin);

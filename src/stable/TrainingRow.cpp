@@ -89,9 +89,9 @@ void TrainingRow::pulse()
 void TrainingRow::addTrainButton(int buttonTag, Button::Callback onTrain)
 {
     const Vec2 centre = at(0.835, 0.5);
-    trainButton =
-        &add<Button>({.at = centre, .size = getSize().part(0.28, Layout::isWide() ? 1 : 0.9), .tag = buttonTag},
-                     "RaceHome/btt_train@2x.png", "RaceHome/btt_train_on@2x.png", std::move(onTrain));
+    trainButton = &add<Button>(
+        {.at = centre, .size = getSize().part(0.28, Layout::isWideInSinglePrecision() ? 1 : 0.9), .tag = buttonTag},
+        "RaceHome/btt_train@2x.png", "RaceHome/btt_train_on@2x.png", std::move(onTrain));
     priceLabel = &trainButton->setTitle("", Fonts::REGULAR, Layout::fit(PRICE_FONT_SIZE));
     priceLabel->setColor(Colours::GOLD);
     maxLabel = &add<Label>({.at = centre, .color = AttributeLine::VALUE_COLOUR}, "MAX", Fonts::REGULAR,

@@ -382,6 +382,22 @@ TEST_F(StableTest, ACoolOffCountsDownFromRedToGreen)
     EXPECT_EQ(raceButtonTint(), WHITE);
 }
 
+TEST_F(StableTest, TheTeamPageAndTheMarketsAreWideFromAWindowOf1340By1000)
+{
+    Utils::saveRaceHorse(1, boughtPair(0));
+    constexpr double ROW_HEIGHT = 0.2 * 0.24153;
+    for (const auto& [frame, isWide] : {std::pair{Size{1340, 1000}, true}, {Size{1339, 1000}, false}})
+    {
+        SCOPED_TRACE(frame.width);
+        options.frameSize = frame;
+        reopen();
+        enterStable(0);
+        EXPECT_NEAR(findImage("btt_train@2x.png").box.height(), (isWide ? 1 : 0.9) * ROW_HEIGHT, 1e-6);
+        open([] { Routes::horseMarket(1); });
+        EXPECT_NEAR(findImage("h&j_shop_item_card@2x.png").box.height(), isWide ? 0.54 : 0.56, 1e-6);
+    }
+}
+
 TEST_F(StableTest, ACoolOffIsBoughtOffForItsOwnTeamOnly)
 {
     for (const int team : {1, 2})
