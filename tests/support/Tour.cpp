@@ -403,6 +403,9 @@ void Tour::bettingCorners()
         game.tapImage("ico_add_money@2x.png", 0);
     betOnLane(0);
     stop("pro-bets", 1);
+    game.tapImage(SHOP);
+    stop("bets-shop");
+    game.tapImage(BACK);
     game.tapImage("ico_track_info@2x.png", 0);
     stop("track-details");
     goBackTo(TAG_STAGE_SOLO);

@@ -13,7 +13,9 @@ using namespace engine;
 
 namespace
 {
-constexpr int OPEN_Z = 7;
+/// In front of everything its hosts lay out, their status bar at 8 included, so that the veil covers the whole host
+/// and the shop takes every touch before it. The host's dialogs and effects have layers of their own above.
+constexpr int OPEN_Z = 9;
 constexpr double LEFT_COLUMN = 0.322;
 constexpr double RIGHT_COLUMN = 0.682;
 
