@@ -22,9 +22,8 @@ void payForVideo()
 
 void sayThereIsNoReward()
 {
-    const Screen* screen = Screen::running();
-    if (engine::Node* dialog = screen ? screen->findChild(POPUP_NO_VIDEO) : nullptr)
-        dialog->setVisible(true);
+    if (Screen* screen = Screen::running())
+        screen->onVideoSkipped();
 }
 } // namespace
 

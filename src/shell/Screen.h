@@ -28,6 +28,10 @@ public:
     /// If the screen is clickable, plays the click and answers true.
     [[nodiscard]] bool acceptPress(bool passesTutorial = false) const;
 
+    /// Tells the player that a video left before its end pays nothing. Only the screens that start videos, or lay
+    /// a shop over themselves, have anything to say.
+    virtual void onVideoSkipped() {}
+
     /// Adds the dialog of an id, hidden. `onPopupConfirmed` hears of its OK.
     Popup& addPopup(POPUP_ID id, int z = 7);
 

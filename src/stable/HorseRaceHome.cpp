@@ -72,6 +72,12 @@ void HorseRaceHome::onPopupConfirmed(POPUP_ID id)
     }
 }
 
+void HorseRaceHome::onVideoSkipped()
+{
+    if (shopOverlay)
+        shopOverlay->onVideoSkipped();
+}
+
 void HorseRaceHome::build()
 {
     addDialogs();

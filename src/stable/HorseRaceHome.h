@@ -17,6 +17,7 @@ public:
     HorseRaceHome();
 
     void onPopupConfirmed(POPUP_ID id) override;
+    void onVideoSkipped() override;
 
 protected:
     void build() override;

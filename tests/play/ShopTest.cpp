@@ -38,6 +38,23 @@ protected:
 
     bool isShopShowing() { return shows(text("shop_earn_coins")); }
     bool isProfileShowing() { return shows(text("user_profile")); }
+    bool saysNoReward() { return shows(text("no_ads_popup_fail_message")); }
+
+    /// From the shop in front.
+    void skipAVideo()
+    {
+        tapText(text("watch_video_ad") + " 1");
+        endVideo(false);
+    }
+
+    /// Whether the dialog shows, and its OK puts it away and leaves the shop in front.
+    bool saysNoRewardUntilOk()
+    {
+        if (!saysNoReward())
+            return false;
+        tapText(text("ok"));
+        return !saysNoReward() && isShopShowing();
+    }
 
     /// Where the foremost of these images comes in drawing order.
     std::size_t drawnAt(const std::string& image)
@@ -68,4 +85,25 @@ TEST_F(ShopVisit, NothingOfTheHostAnswersUntilTheShopCloses)
     }
 }
 
+TEST_F(ShopVisit, ASkippedVideoSaysSoWhereverTheShopIs)
+{
+    const std::int32_t videos = KEY_VIDEOS_WATCHED_TODAY.get();
+    open([] { Routes::shop(TAG_HOME, 0); });
+    skipAVideo();
+    EXPECT_TRUE(saysNoRewardUntilOk()) << "on its own";
+    for (const Host& host : HOSTS)
+    {
+        openOver(host);
+        skipAVideo();
+        EXPECT_TRUE(saysNoRewardUntilOk()) << host.name;
+
+        // No video can have been started from a closed shop: its dialog must not wait there for the next visit.
+        tapImage(BACK_BUTTON);
+        endVideo(false);
+        tapImage(SHOP_BUTTON);
+        EXPECT_FALSE(saysNoReward()) << host.name;
+    }
+    EXPECT_EQ(KEY_VIDEOS_WATCHED_TODAY.get(), videos + 3);
+    EXPECT_EQ(KEY_COIN_BALANCE.get(), 0);
+}
 } // namespace

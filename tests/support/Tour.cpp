@@ -341,6 +341,9 @@ void Tour::stableCorners()
     game.tapImage("btt_train@2x.png", 0);
     stopAtDialog("stable-need-coins", "shop");
     stop("shop-overlay");
+    game.tapImage("ico_watch_video@2x.png");
+    game.endVideo(false);
+    stopAtDialog("shop-overlay-no-video", "ok");
     game.tapImage(BACK);
     game.tapText("TEAM 2");
     stop("stable-empty");
@@ -405,6 +408,9 @@ void Tour::bettingCorners()
     stop("pro-bets", 1);
     game.tapImage(SHOP);
     stop("bets-shop");
+    game.tapImage("ico_watch_video@2x.png");
+    game.endVideo(false);
+    stopAtDialog("bets-shop-no-video", "ok");
     game.tapImage(BACK);
     game.tapImage("ico_track_info@2x.png", 0);
     stop("track-details");

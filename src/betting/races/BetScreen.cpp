@@ -96,6 +96,12 @@ void BetScreen::gotoShop()
     reportShopButton();
 }
 
+void BetScreen::onVideoSkipped()
+{
+    if (shop)
+        shop->onVideoSkipped();
+}
+
 void BetScreen::gotoGameMode()
 {
     Utils::playEffect(EFFECT_BUTTON_CLICK);

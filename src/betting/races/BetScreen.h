@@ -10,6 +10,9 @@ class Shop;
 
 class BetScreen : public RaceCardScreen
 {
+public:
+    void onVideoSkipped() override;
+
 protected:
     BetScreen(int tag, std::string analyticsName, BettingRace race, bool isReplay);
 

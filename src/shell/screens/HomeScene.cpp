@@ -39,7 +39,7 @@ ScenePtr HomeScene::createScene()
 void HomeScene::build()
 {
     const Rect& area = Layout::screen();
-    addPopup(POPUP_NO_VIDEO);
+    noVideoPopup = &addPopup(POPUP_NO_VIDEO);
     settings = &addOverlay(7, Routes::settings());
     exitPopup = &addPopup(POPUP_EXIT, 8);
 
@@ -66,6 +66,12 @@ void HomeScene::onPopupConfirmed(POPUP_ID id)
     }
     else if (id == POPUP_EARN_COINS)
         FreeCoins::watchAds();
+}
+
+void HomeScene::onVideoSkipped()
+{
+    if (noVideoPopup)
+        noVideoPopup->show();
 }
 
 void HomeScene::onBackKey()

@@ -12,6 +12,7 @@ public:
     HomeScene() : Screen(TAG_HOME, "HomeScene") {}
 
     void onPopupConfirmed(POPUP_ID id) override;
+    void onVideoSkipped() override;
 
 protected:
     void build() override;
@@ -29,6 +30,7 @@ private:
     void gotoCredits();
     void gotoShop();
 
+    Popup* noVideoPopup = nullptr;
     Overlay* settings = nullptr;
     Popup* exitPopup = nullptr;
 };

@@ -83,8 +83,14 @@ void Shop::build()
                  text("share_game"),
                  rewardText(FreeCoins::SHARE_REWARD),
                  [this] { earnCoin(Reward::Share); }});
-    addPopup(POPUP_NO_VIDEO);
+    noVideoPopup = &addPopup(POPUP_NO_VIDEO);
     FreeCoins::preloadVideo();
+}
+
+void Shop::onVideoSkipped()
+{
+    if (isVisible() && noVideoPopup)
+        noVideoPopup->show();
 }
 
 void Shop::addHeading()

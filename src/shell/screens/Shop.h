@@ -26,6 +26,10 @@ public:
     /// Brings the overlay up in front of its host.
     void open();
 
+    /// Says so while the shop is shown. A host hands on every skipped video, and a closed shop keeps quiet, so that
+    /// no dialog waits there for the next visit.
+    void onVideoSkipped() override;
+
 protected:
     void build() override;
     engine::Claim onTouchBegan(const engine::Touch& /*touch*/) override { return engine::Claim::Swallow; }
@@ -47,6 +51,7 @@ private:
     void returnToOpener() const;
 
     const engine::Rect box = Layout::box();
+    Popup* noVideoPopup = nullptr;
     Form form;
     int openerTag;
     int teamSlot;
