@@ -85,6 +85,15 @@ TEST_F(ShopVisit, NothingOfTheHostAnswersUntilTheShopCloses)
     }
 }
 
+TEST_F(ShopVisit, TheHostsDialogsStillComeInFront)
+{
+    openOver(HOSTS.front());
+    wait(31);
+    ASSERT_TRUE(showsPart("Betting has closed"));
+    tapText(text("ok"));
+    waitForTag(TAG_STAGE_SOLO, 1);
+}
+
 TEST_F(ShopVisit, ASkippedVideoSaysSoWhereverTheShopIs)
 {
     const std::int32_t videos = KEY_VIDEOS_WATCHED_TODAY.get();
