@@ -6,9 +6,11 @@
 #include "data/Keys.h"
 #include "data/Numbers.h"
 #include "data/RaceGenerator.h"
+#include "data/RaceIds.h"
 #include "data/Strings.h"
 #include "data/UserDefaultEnc.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace GameConstants;
@@ -129,6 +131,29 @@ BetSummary summaryOf(const Record& record)
             record.winnings.get(), record.won.get(),      readCoinCollection(record.pending)};
 }
 
+bool isStored(const KeyName& name)
+{
+    return !UserDefaultEnc::getInstance()->getStringForKey(name.text(), {}).empty();
+}
+
+/// A race holds its id from the moment it is opened, which stores its seed; its first bet adds the level and the list.
+/// Any of the three will do, so that a record of which a part was lost still counts.
+bool holdsRace(std::int32_t id)
+{
+    const Record record = soloRecord(id);
+    return isStored(KEY_SOLO_SEED[id].name) || isStored(record.list.name) || isStored(record.level.name);
+}
+
+/// Leaves the id as if it had never been given out.
+void forgetRace(std::int32_t id)
+{
+    const Record record = soloRecord(id);
+    for (const KeyName& name :
+         {record.list.name, record.level.name, record.winner.name, record.betCount.name, record.winnings.name,
+          record.totalStake.name, record.won.name, record.pending.name, KEY_SOLO_SEED[id].name})
+        UserDefaultEnc::getInstance()->setStringForKey(name.text(), {});
+}
+
 bool placeBet(std::int32_t id, const Runners& runners, Bet bet, decltype(Utils::saveSoloGameBet) save,
               const IntKey& pending)
 {
@@ -144,9 +169,16 @@ namespace Utils
 {
 std::int32_t createSoloGame(std::int32_t seed)
 {
-    const std::int32_t raceId = KEY_NEXT_SOLO_RACE_ID.get();
+    // A damaged counter, or one that has come round, points at stored races: a new race on one of those ids would
+    // show its bets as placed and pay them again.
+    const std::int32_t counted = std::min(KEY_NEXT_SOLO_RACE_ID.get(), LAST_RACE_ID);
+    const std::optional<std::int32_t> freeId = findFreeRaceId(counted, holdsRace);
+    // Only when every id is taken: the race that the counter points at gives way, and its bets go with it.
+    const std::int32_t raceId = freeId.value_or(counted);
+    if (!freeId)
+        forgetRace(raceId);
     KEY_SOLO_SEED[raceId].set(seed);
-    KEY_NEXT_SOLO_RACE_ID.set(raceId >= LAST_RACE_ID ? 2 : raceId + 1);
+    KEY_NEXT_SOLO_RACE_ID.set(nextRaceId(raceId));
     return raceId;
 }
 

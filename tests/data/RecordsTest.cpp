@@ -3,10 +3,13 @@
 #include "data/Keys.h"
 #include "data/PackedNumbers.h"
 #include "data/RaceGenerator.h"
+#include "data/RaceIds.h"
 #include "data/TeamRaceRecords.h"
 #include "tests/support/SystemTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using testing::FieldsAre;
 using testing::Optional;
@@ -103,6 +106,99 @@ TEST_F(RaceIds, StartAtOneAndStartAgainAtTwo)
         EXPECT_EQ(Utils::createSoloGame(0), expected);
         EXPECT_EQ(Utils::takeNextTeamRaceId(), expected);
     }
+}
+
+TEST(FreeRaceIds, AreFoundPastARunOfAnyLengthWithAFewLooks)
+{
+    using GameConstants::LAST_RACE_ID;
+    struct Case
+    {
+        const char* what;
+        std::int32_t from;
+        std::function<bool(std::int32_t)> isTaken;
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"free at once", 7, [](std::int32_t id) { return id == 6; }, 7},
+        {"a run of a million", 1, [](std::int32_t id) { return id <= 1'000'000; }, 1'000'001},
+        {"a run of one", 500, [](std::int32_t id) { return id >= 500 && id < 501; }, 501},
+        {"a run over the end of the ids", LAST_RACE_ID - 9,
+         [](std::int32_t id) { return id > LAST_RACE_ID - 10 || id < 40; }, 40},
+        {"every id", 3, [](std::int32_t) { return true; }, std::nullopt},
+        {"every id from the first", 1, [](std::int32_t) { return true; }, std::nullopt},
+    };
+    for (const Case& search : cases)
+    {
+        SCOPED_TRACE(search.what);
+        std::set<std::int32_t> looked;
+        const auto freeId = Utils::findFreeRaceId(search.from,
+                                                  [&](std::int32_t id)
+                                                  {
+                                                      looked.insert(id);
+                                                      EXPECT_TRUE(id >= 1 && id <= LAST_RACE_ID) << id;
+                                                      return search.isTaken(id);
+                                                  });
+        EXPECT_EQ(freeId, search.expected);
+        EXPECT_LT(looked.size(), 70U);
+        EXPECT_FALSE(freeId && search.isTaken(*freeId));
+    }
+    EXPECT_EQ(Utils::nextRaceId(LAST_RACE_ID), 2);
+}
+
+TEST_F(RaceIds, ANewRaceNeverTakesOverAStoredOne)
+{
+    // Race 1 was settled with a winning bet, race 2 opened without one, and race 3 lost its seed but kept its bets.
+    ASSERT_EQ(Utils::createSoloGame(100), 1);
+    Utils::saveSoloGameBet(1, 1, 2, 0, 2);
+    Utils::setSoloGamePending(1, COINS_COLLECTED);
+    ASSERT_EQ(Utils::createSoloGame(200), 2);
+    Utils::saveSoloGameBet(3, 2, 0, 1, 4);
+
+    for (const std::int32_t damaged : {-7, 2, 3})
+    {
+        SCOPED_TRACE(damaged);
+        KEY_NEXT_SOLO_RACE_ID.set(damaged);
+        const std::int32_t raceId = Utils::createSoloGame(300);
+        EXPECT_GT(raceId, 3);
+        EXPECT_EQ(Utils::getSoloGame(raceId, 1), Utils::getHorses(1, 300));
+        EXPECT_EQ(KEY_NEXT_SOLO_RACE_ID.get(), raceId + 1);
+    }
+    EXPECT_EQ(KEY_SOLO_SEED[1].get(), 100);
+    EXPECT_EQ(KEY_SOLO_SEED[2].get(), 200);
+    EXPECT_THAT(Utils::getSoloGameSummary(1), Optional(FieldsAre(1, "1", "100", "100", true, COINS_COLLECTED)));
+    EXPECT_THAT(Utils::getSoloGameSummary(3), Optional(FieldsAre(2, "1", "500", "0", false, COINS_PENDING)));
+
+    // Come round: the last id and the first ones again are taken.
+    KEY_SOLO_SEED[GameConstants::LAST_RACE_ID].set(400);
+    KEY_NEXT_SOLO_RACE_ID.set(GameConstants::LAST_RACE_ID);
+    EXPECT_EQ(Utils::createSoloGame(500), 7);
+    EXPECT_EQ(KEY_SOLO_SEED[GameConstants::LAST_RACE_ID].get(), 400);
+}
+
+TEST_F(RaceIds, WhenEveryIdIsTakenTheRaceAtTheCounterGivesWayWithItsBets)
+{
+    constexpr std::int32_t COUNTER = 5;
+    std::set<std::int32_t> looked;
+    std::ignore = Utils::findFreeRaceId(COUNTER,
+                                        [&](std::int32_t id)
+                                        {
+                                            looked.insert(id);
+                                            return true;
+                                        });
+    for (const std::int32_t id : looked)
+        KEY_SOLO_SEED[id].set(id);
+    Utils::saveSoloGameBet(COUNTER, 1, 2, 0, 2);
+    Utils::setSoloGamePending(COUNTER, COINS_COLLECTED);
+    Utils::saveSoloGameBet(6, 1, 2, 0, 2);
+
+    KEY_NEXT_SOLO_RACE_ID.set(COUNTER);
+    EXPECT_EQ(Utils::createSoloGame(300), COUNTER);
+    EXPECT_EQ(Utils::getSoloGame(COUNTER, 1), Utils::getHorses(1, 300));
+    EXPECT_FALSE(Utils::getSoloGameSummary(COUNTER));
+    EXPECT_TRUE(Utils::getSoloGameSummary(6));
+    looked.erase(COUNTER);
+    for (const std::int32_t id : looked)
+        EXPECT_EQ(KEY_SOLO_SEED[id].get(), id);
 }
 
 class TeamRaceRecords : public SystemTest

@@ -330,6 +330,27 @@ TEST_F(OfflineBetting, HugeStoredFiguresKeepToTheirColumnsInTheRecentList)
         EXPECT_LT(line[i - 1].right(), line[i].left()) << i;
 }
 
+TEST_F(OfflineBetting, ANewRaceOnADamagedCounterShowsNoOldBetAndPaysNothingOld)
+{
+    launchWith(10);
+    const std::int32_t settled = openStoredRace(1, 9, 2);
+    startAndWatchRace();
+    const std::int32_t seed = KEY_SOLO_SEED[settled].get();
+    const double before = balance();
+
+    KEY_NEXT_SOLO_RACE_ID.set(0);
+    openNewRace(1);
+    EXPECT_FALSE(shows("BET PLACED"));
+    const Runners runners = latestRace(1);
+    const int loser = Utils::finishingOrder(runners).back();
+    tap(betButtonOf(loser));
+    startAndWatchRace();
+    EXPECT_TRUE(shows("YOU LOST"));
+    EXPECT_EQ(balance(), before - 1);
+    EXPECT_EQ(KEY_SOLO_SEED[settled].get(), seed);
+    EXPECT_EQ(KEY_SOLO_RECORD[settled].get(), "2#0$");
+}
+
 TEST_F(OfflineBetting, TheCrowdIsNotHeardInTheMenusAfterAReplayIsLeft)
 {
     launchWith(10);
