@@ -1,7 +1,8 @@
 #pragma once
 
 /// A team race from its start to its rewards, without anything on screen. The start fixes the result and stores it;
-/// what is left for the finish is the pair's fatigue and, once for each race, the prize.
+/// what is left for the finish is the pair's fatigue and, once for each race, the prize. Live or watched again, a race
+/// is shown and paid as its record says.
 
 #include "data/TeamRaceRecords.h"
 
@@ -15,9 +16,18 @@ struct TeamRace
 
     [[nodiscard]] const GameConstants::LeagueLevel& terms() const { return GameConstants::LEAGUE_LEVELS[leagueLevel]; }
 
-    /// 1 for a win, and 0 if the player has no runner in the race.
-    [[nodiscard]] int playerPosition() const;
-    [[nodiscard]] bool isWon() const { return playerPosition() == 1; }
+    /// Where the player's team finished. A field of fewer than two teams, or without the player's, has no outcome,
+    /// as a race without a record has none.
+    struct Outcome
+    {
+        /// From 1, and 0 for no outcome.
+        int position = 0;
+        bool isWon = false;
+    };
+
+    /// 1 for a win, and 0 if the race has no outcome.
+    [[nodiscard]] int playerPosition() const { return outcome.position; }
+    [[nodiscard]] bool isWon() const { return outcome.isWon; }
 
     /// Wears the pair out by what the track asks of it.
     void tirePair() const;
@@ -32,4 +42,5 @@ struct TeamRace
     int teamSlot = 1;
     int leagueLevel = 0;
     bool isReplay = false;
+    Outcome outcome;
 };

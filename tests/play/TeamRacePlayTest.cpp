@@ -241,6 +241,34 @@ TEST_F(TeamRacing, ReplayingARaceWithoutARecordStoresNothingAndHasAWayOut)
     EXPECT_EQ(KEY_TOTAL_RACES_PLAYED.get(), 0);
 }
 
+TEST_F(TeamRacing, AReplayIsShownAndPaidAsItsDamagedRecordSays)
+{
+    // The player's fast pair beats the rival on the track, but the record holds a loss.
+    record(1, FAST, SLOW);
+    KEY_TEAM_RACE_WON[1].set(false);
+    // One team, a second that can't be read, a lane and a league out of range, and no collection state.
+    record(1, FAST, SLOW);
+    KEY_TEAM_RACE_RECORD[2].set(printed("0#%d#%d#abc", FAST.horse, FAST.jockey));
+    KEY_TEAM_RACE_WON[2].set(false);
+    KEY_TEAM_RACE_LANE[2].set(9);
+    KEY_TEAM_RACE_LEAGUE[2].set(99);
+
+    for (const int entry : {1, 0})
+    {
+        SCOPED_TRACE(entry);
+        openRecentList();
+        watchReplay(entry);
+        EXPECT_TRUE(shows(text("you_lost")));
+        EXPECT_FALSE(shows(text("you_won")));
+        EXPECT_EQ(KEY_COIN_BALANCE.get(), 1000);
+        goToResults();
+    }
+    EXPECT_EQ(Utils::getRacePending(1), COINS_COLLECTED);
+    EXPECT_EQ(Utils::getTeam(SLOT).recentForm[0], RACE_LOST);
+    EXPECT_EQ(Utils::getRacePending(2), COINS_PENDING);
+    EXPECT_EQ(KEY_TOTAL_RACES_PLAYED.get(), 1);
+}
+
 TEST_F(TeamRacing, LockedCardsSayWhatIsMissingAndCannotBePlayed)
 {
     KEY_COIN_BALANCE.set(4);

@@ -2,6 +2,8 @@
 
 #include "data/Keys.h"
 #include "data/PackedNumbers.h"
+#include "data/Text.h"
+#include "data/UserDefaultEnc.h"
 #include "teamrace/RoomProperties.h"
 #include "tests/support/SystemTest.h"
 
@@ -78,4 +80,60 @@ TEST_F(TeamRaces, CollectingLateChangesOnlyTheFormOfThePairThatIsInTheSlotNow)
 
     TeamRace::replay(id).collect();
     EXPECT_EQ(Attributes(Utils::getTeam(SLOT)), expected);
+}
+
+TEST_F(TeamRaces, AReplayIsShownAndPaidAsItsRecordSays)
+{
+    struct Outcome
+    {
+        int position;
+        bool isWon;
+    };
+    struct Case
+    {
+        const char* what;
+        TeamNumbers player;
+        /// Replaces the stored field when it is not empty.
+        std::string record;
+        std::optional<bool> won;
+        std::optional<std::string> position;
+        Outcome expected;
+    };
+    const std::string oneTeam = printed("0#%d#%d#abc", SLOW.horse, SLOW.jockey);
+    const Case cases[] = {
+        {"one team, and no readable second", SLOW, oneTeam, false, std::nullopt, {0, false}},
+        {"a win stored as a loss", FAST, "", false, "1st", {2, false}},
+        {"a win stored as a loss in third place", FAST, "", false, "3rd", {3, false}},
+        {"a loss stored as a win", SLOW, "", true, "2nd", {1, true}},
+        {"a win without a flag or a place", FAST, "", std::nullopt, std::nullopt, {1, true}},
+    };
+    for (const Case& race : cases)
+    {
+        SCOPED_TRACE(race.what);
+        const std::int32_t id = start(race.player, race.player == FAST ? SLOW : FAST, 0).id;
+        UserDefaultEnc::getInstance()->setStringForKey(KEY_TEAM_RACE_WON[id].name.text(),
+                                                       race.won ? std::to_string(int{*race.won}) : "");
+        KEY_TEAM_RACE_POSITION[id].set(race.position.value_or(""));
+        if (!race.record.empty())
+        {
+            KEY_TEAM_RACE_RECORD[id].set(race.record);
+            KEY_TEAM_RACE_LANE[id].set(9);
+            KEY_TEAM_RACE_LEAGUE[id].set(99);
+        }
+        KEY_COIN_BALANCE.set(0);
+        const int played = KEY_TOTAL_RACES_PLAYED.get();
+        const Horse pair = Utils::getTeam(SLOT);
+
+        const TeamRace replay = TeamRace::replay(id);
+        EXPECT_EQ(replay.playerPosition(), race.expected.position);
+        EXPECT_EQ(replay.isWon(), race.expected.isWon);
+        const bool hasOutcome = race.expected.position > 0;
+        EXPECT_EQ(replay.collect(), hasOutcome);
+        EXPECT_EQ(KEY_COIN_BALANCE.get(), race.expected.isWon ? 5000 : 0);
+        EXPECT_EQ(KEY_TOTAL_RACES_PLAYED.get(), played + (hasOutcome ? 1 : 0));
+        EXPECT_EQ(Utils::getRacePending(id), hasOutcome ? COINS_COLLECTED : COINS_PENDING);
+        EXPECT_EQ(Utils::getTeam(SLOT).recentForm[0], !hasOutcome           ? pair.recentForm[0]
+                                                      : race.expected.isWon ? RACE_WON
+                                                                            : RACE_LOST);
+    }
 }
