@@ -56,6 +56,25 @@ TEST(OnlineScheduleTest, KeepsTheWindowOpenFor181SecondsOfEachCycle)
     EXPECT_LT(OnlineSchedule::nextEvent(-420), 1);
 }
 
+TEST(OnlineScheduleTest, KeepsEveryWindowBeforeTheFirstEventsClosed)
+{
+    for (const auto& [clock, toNextWindow] : {std::pair{-100'000, 100'600},
+                                              {-600, 1200},
+                                              {-599, 1199},
+                                              {-420, 1020},
+                                              {-1, 601},
+                                              {0, 600},
+                                              {180, 420},
+                                              {599, 1}})
+    {
+        SCOPED_TRACE(clock);
+        EXPECT_FALSE(OnlineSchedule::isWindowOpen(clock));
+        EXPECT_EQ(OnlineSchedule::secondsToNextWindow(clock), toNextWindow);
+    }
+    EXPECT_TRUE(OnlineSchedule::isWindowOpen(600));
+    EXPECT_EQ(OnlineSchedule::secondsToNextWindow(INT32_MIN), INT32_MAX);
+}
+
 TEST_F(BettingRulesTest, AStakeRisesOnlyAsFarAsTheLevelAndTheBalanceAllow)
 {
     struct Case

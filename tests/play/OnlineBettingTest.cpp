@@ -116,6 +116,38 @@ TEST_F(OnlineBetting, AStageLeftOpenOffersTheEventWhoseWindowIsOpen)
     EXPECT_EQ(KEY_LAST_GLOBAL_BET_EVENT.get(), FIRST_EVENT + 1);
 }
 
+TEST_F(OnlineBetting, AClockBeforeTheFirstEventKeepsBettingClosedUntilItsWindow)
+{
+    // As a time reply from five minutes before the clock's reference instant, 15 September 2016, sets it.
+    constexpr std::int64_t REFERENCE_INSTANT = 1473897600;
+    reopen(REFERENCE_INSTANT - 300 - engine::utcSeconds());
+    launchWith(100);
+    open([] { Routes::gameMode(); });
+    wait(1);
+    EXPECT_TRUE(showsPart("Betting opens in: 1"));
+    goByImage("ico_multy_mode@2x.png", TAG_STAGE_GLOBAL);
+    wait(1);
+    tapText("PLAY");
+    ASSERT_EQ(tag(), TAG_STAGE_GLOBAL);
+
+    const std::string prefix = "Opens in ";
+    const auto shown = texts();
+    const auto countdown =
+        std::ranges::find_if(shown, [&](const std::string& text) { return text.starts_with(prefix); });
+    ASSERT_NE(countdown, shown.end());
+    const std::string time = countdown->substr(prefix.size());
+    const int secondsToWindow = std::stoi(time) * 60 + std::stoi(time.substr(time.find(':') + 1));
+    EXPECT_GT(secondsToWindow, 600);
+
+    wait(secondsToWindow);
+    goByText("PLAY", TAG_GAME_GLOBAL);
+    wait(1);
+    EXPECT_LE(secondsLeft(), 180);
+    tap(betButtonOf(0));
+    EXPECT_EQ(KEY_LAST_GLOBAL_BET_EVENT.get(), 1);
+    EXPECT_EQ(balance(), 99);
+}
+
 TEST_F(OnlineBetting, NothingOpensBeforeTheFirstTickAndNoRaceRunsWithoutABet)
 {
     launchWith(100);
