@@ -131,17 +131,12 @@ BetSummary summaryOf(const Record& record)
             record.winnings.get(), record.won.get(),      readCoinCollection(record.pending)};
 }
 
-bool isStored(const KeyName& name)
-{
-    return !UserDefaultEnc::getInstance()->getStringForKey(name.text(), {}).empty();
-}
-
 /// A race holds its id from the moment it is opened, which stores its seed; its first bet adds the level and the list.
 /// Any of the three will do, so that a record of which a part was lost still counts.
 bool holdsRace(std::int32_t id)
 {
     const Record record = soloRecord(id);
-    return isStored(KEY_SOLO_SEED[id].name) || isStored(record.list.name) || isStored(record.level.name);
+    return KEY_SOLO_SEED[id].name.isStored() || record.list.name.isStored() || record.level.name.isStored();
 }
 
 /// Leaves the id as if it had never been given out.
@@ -151,7 +146,7 @@ void forgetRace(std::int32_t id)
     for (const KeyName& name :
          {record.list.name, record.level.name, record.winner.name, record.betCount.name, record.winnings.name,
           record.totalStake.name, record.won.name, record.pending.name, KEY_SOLO_SEED[id].name})
-        UserDefaultEnc::getInstance()->setStringForKey(name.text(), {});
+        name.forget();
 }
 
 bool placeBet(std::int32_t id, const Runners& runners, Bet bet, decltype(Utils::saveSoloGameBet) save,

@@ -13,6 +13,16 @@ std::string KeyName::text() const
     return key += field;
 }
 
+bool KeyName::isStored() const
+{
+    return !UserDefaultEnc::getInstance()->getStringForKey(text(), {}).empty();
+}
+
+void KeyName::forget() const
+{
+    UserDefaultEnc::getInstance()->setStringForKey(text(), {});
+}
+
 bool BoolKey::get() const
 {
     return UserDefaultEnc::getInstance()->getBoolForKey(name.text(), fallback);

@@ -16,6 +16,10 @@ struct KeyName
     std::optional<std::int32_t> number = {};
 
     std::string text() const;
+    /// Whether anything is stored under the key, whatever its type.
+    bool isStored() const;
+    /// Leaves the key as if it had never been written.
+    void forget() const;
 };
 
 struct BoolKey

@@ -6,6 +6,7 @@
 #include "data/Keys.h"
 #include "data/Numbers.h"
 #include "data/PackedNumbers.h"
+#include "data/RaceIds.h"
 #include "data/Strings.h"
 
 #include <algorithm>
@@ -25,6 +26,14 @@ std::string recordText(std::int32_t trackNumber, const Runners& runners)
     return record;
 }
 
+/// Any part of a record will do, so that one of which a part was lost still keeps its id; its collection state
+/// counts too, since a new race that found it would be paid as that one was.
+bool holdsRace(std::int32_t id)
+{
+    return KEY_TEAM_RACE_RECORD[id].name.isStored() || KEY_TEAM_RACE_TEAM[id].name.isStored() ||
+           KEY_TEAM_RACE_PENDING[id].name.isStored();
+}
+
 /// A separator inside a name is left out: it would move the later names to the wrong lanes.
 std::string namesText(const Runners& runners)
 {
@@ -42,8 +51,14 @@ namespace Utils
 {
 std::int32_t takeNextTeamRaceId()
 {
-    const std::int32_t lastId = KEY_TEAM_RACE_ID_COUNTER.get();
-    const std::int32_t raceId = lastId >= LAST_RACE_ID ? 2 : lastId + 1;
+    // A damaged counter, or one that has come round, points at stored races: a new race there would take the place
+    // of one that may still be owed its prize, and would find it collected already.
+    const std::int32_t counted = nextRaceId(std::clamp(KEY_TEAM_RACE_ID_COUNTER.get(), 0, LAST_RACE_ID));
+    const std::optional<std::int32_t> freeId = findFreeRaceId(counted, holdsRace);
+    // Only when every id is taken: the race after the counter gives way, and is owed nothing.
+    const std::int32_t raceId = freeId.value_or(counted);
+    if (!freeId)
+        KEY_TEAM_RACE_PENDING[raceId].name.forget();
     KEY_TEAM_RACE_ID_COUNTER.set(raceId);
     return raceId;
 }

@@ -245,6 +245,35 @@ TEST_F(TeamRaceRecords, StoreTheRaceAndGiveItBack)
     EXPECT_EQ(Utils::getRacePending(12), COINS_COLLECTED);
 }
 
+TEST_F(TeamRaceRecords, ANewRaceNeverTakesOverAStoredOne)
+{
+    // Race 1 was collected, race 2 is still owed its prize, and race 3 kept only its collection state.
+    for (const std::int32_t raceId : {1, 2})
+        Utils::saveRace(raceId, runners, {.trackNumber = 7, .league = 2, .team = 3, .lane = 0});
+    Utils::setRacePending(1, COINS_COLLECTED);
+    Utils::setRacePending(3, COINS_COLLECTED);
+    KEY_TEAM_RACE_ID_COUNTER.set(3);
+    const std::string record = KEY_TEAM_RACE_RECORD[2].get();
+
+    for (const std::int32_t damaged : {-7, 0, 1, 2})
+    {
+        SCOPED_TRACE(damaged);
+        KEY_TEAM_RACE_ID_COUNTER.set(damaged);
+        const std::int32_t raceId = Utils::takeNextTeamRaceId();
+        EXPECT_GT(raceId, 3);
+        EXPECT_EQ(KEY_TEAM_RACE_ID_COUNTER.get(), raceId);
+        EXPECT_EQ(Utils::getRacePending(raceId), COINS_PENDING);
+    }
+    EXPECT_EQ(Utils::getRacePending(1), COINS_COLLECTED);
+    EXPECT_EQ(Utils::getRacePending(2), COINS_PENDING);
+    EXPECT_EQ(KEY_TEAM_RACE_RECORD[2].get(), record);
+
+    // Come round: the last id and the first ones again are taken.
+    Utils::saveRace(GameConstants::LAST_RACE_ID, runners, {.trackNumber = 7, .league = 2, .team = 3, .lane = 0});
+    KEY_TEAM_RACE_ID_COUNTER.set(GameConstants::LAST_RACE_ID - 1);
+    EXPECT_EQ(Utils::takeNextTeamRaceId(), 4);
+}
+
 TEST_F(TeamRaceRecords, SettleTrophiesAndExperienceAtOnce)
 {
     struct Case
