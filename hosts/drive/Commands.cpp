@@ -150,6 +150,11 @@ std::string runCommand(Driver& driver, std::string_view line)
         engine::store().commit();
         return driver.hasQuit() ? Answers::QUIT : answer;
     }
+    catch (const engine::Store::Unreadable&)
+    {
+        // The game cannot go on: the program ends, as the game in a window does.
+        throw;
+    }
     catch (const std::exception& error)
     {
         return Answers::error(error.what());

@@ -1,5 +1,6 @@
 #include "platform/system/Store.h"
 
+#include "tests/support/FailingDisk.h"
 #include "tests/support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,29 @@ private:
 class StoreOnDisk : public testing::Test
 {
 protected:
+    /// A saved game of many races, some of them written since the last launch.
+    void storeRaces(int count, std::size_t size)
+    {
+        {
+            Store store(directory);
+            for (int race = 0; race < count; ++race)
+                store.set(raceKey(race), raceText(race, size));
+        }
+        Store store(directory);
+        store.set("coins", "90");
+        store.set(raceKey(count), raceText(count, size));
+    }
+
+    static std::string raceKey(int race) { return "race" + std::to_string(race); }
+    static std::string raceText(int race, std::size_t size) { return std::to_string(race) + std::string(size, 'x'); }
+
+    bool hasSetAnythingAside() const
+    {
+        return std::ranges::any_of(std::filesystem::directory_iterator(directory),
+                                   [](const auto& entry) { return entry.path().string().find("damaged") != npos; });
+    }
+
+    static constexpr auto npos = std::string::npos;
     TemporaryDirectory temporary;
     std::filesystem::path directory = temporary.path() / "not" / "yet there";
 };
@@ -167,4 +191,116 @@ TEST_F(StoreOnDisk, ASecondGameIsRefused)
     const Store first(directory);
     EXPECT_THAT([this] { Store second(directory); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(StoreOnDisk, AReadThatFailsAtLaunchIsTriedAgainAndNeverTakenForDamage)
+{
+    constexpr int RACES = 2000; // Small enough to be checked as a whole at launch.
+    storeRaces(RACES, 20);
+    for (const int times : {1, 3, FailingDisk::FOR_GOOD})
+        for (int read = 0;; ++read)
+        {
+            SCOPED_TRACE("read " + std::to_string(read) + ", failing " + std::to_string(times) + " times");
+            {
+                FailingDisk disk(directory / "store.db");
+                disk.failReads(read, times);
+                try
+                {
+                    const Store store(directory);
+                    EXPECT_EQ(store.get("coins"), "90");
+                    EXPECT_EQ(store.get(raceKey(RACES)), raceText(RACES, 20));
+                }
+                catch (const Store::Unreadable& error)
+                {
+                    EXPECT_EQ(times, FailingDisk::FOR_GOOD);
+                    EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("disk I/O error"), HasSubstr("stops")));
+                }
+                if (disk.failures() == 0)
+                    break;
+            }
+            ASSERT_FALSE(hasSetAnythingAside());
+        }
+
+    const Store store(directory);
+    for (int race = 0; race <= RACES; ++race)
+        ASSERT_EQ(store.get(raceKey(race)), raceText(race, 20)) << race;
+}
+
+TEST_F(StoreOnDisk, AReadThatFailsDuringPlayIsTriedAgainOrStopsWithoutSavingTheFrame)
+{
+    constexpr int RACES = 3000; // Too large to be checked at launch, so each race is read when it is asked for.
+    const std::vector<int> asked{0, 1500, 2999, 3000};
+    storeRaces(RACES, 500);
+    int stops = 0;
+    for (const int times : {1, 4, FailingDisk::FOR_GOOD})
+        for (int read = 0;; ++read)
+        {
+            SCOPED_TRACE("read " + std::to_string(read) + ", failing " + std::to_string(times) + " times");
+            FailingDisk disk(directory / "store.db");
+            bool hasStopped = false;
+            {
+                Store store(directory);
+                store.set("coins", "80");
+                store.commit();
+                disk.failReads(read, times);
+                store.set("coins", "70"); // A frame that reads what it bets on.
+                try
+                {
+                    for (const int race : asked)
+                        EXPECT_EQ(store.get(raceKey(race)), raceText(race, 500));
+                    store.set("coins", "90");
+                    store.commit();
+                }
+                catch (const Store::Unreadable&)
+                {
+                    EXPECT_EQ(times, FailingDisk::FOR_GOOD);
+                    hasStopped = true;
+                    EXPECT_THROW(store.get(raceKey(2)), Store::Unreadable);
+                    EXPECT_THROW(store.commit(), Store::Unreadable);
+                }
+            }
+            if (disk.failures() == 0)
+                break;
+            ASSERT_FALSE(hasSetAnythingAside());
+            stops += hasStopped ? 1 : 0;
+            disk.failReads(0, 0);
+            const Store store(directory);
+            ASSERT_EQ(store.get("coins"), hasStopped ? "80" : "90");
+            for (const int race : asked)
+                ASSERT_EQ(store.get(raceKey(race)), raceText(race, 500));
+        }
+    EXPECT_GE(stops, static_cast<int>(asked.size()));
+}
+
+TEST_F(StoreOnDisk, ABusyFileIsWaitedFor)
+{
+    storeRaces(10, 20);
+    FailingDisk disk(directory / "store.db");
+    disk.failLocks(3);
+    const Store store(directory);
+    EXPECT_EQ(store.get(raceKey(5)), raceText(5, 20));
+    EXPECT_EQ(disk.failures(), 3);
+}
+
+TEST_F(StoreOnDisk, AGameThatStopsSavesTheWholeFramesThatItCouldNotSaveBefore)
+{
+    storeRaces(3000, 500);
+    FailingDisk disk(directory / "store.db");
+    {
+        Store store(directory);
+        {
+            const FullDisk fullDisk;
+            store.set("coins", "50");
+            store.set("bets", "1");
+            EXPECT_FALSE(store.commit());
+        }
+        store.set("coins", "40");
+        disk.failReads(0, FailingDisk::FOR_GOOD);
+        EXPECT_THROW(store.get(raceKey(7)), Store::Unreadable);
+        disk.failReads(0, 0);
+    }
+    const Store store(directory);
+    EXPECT_EQ(store.get("coins"), "50");
+    EXPECT_EQ(store.get("bets"), "1");
+    EXPECT_FALSE(hasSetAnythingAside());
 }

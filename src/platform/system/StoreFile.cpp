@@ -4,12 +4,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace engine
 {
 namespace
 {
 /// A larger file would hold up the launch; damage in it is noticed where it is met.
 constexpr std::uintmax_t LARGEST_FILE_TO_VERIFY = 1 << 20;
+constexpr int READ_BLOCK = 1 << 16;
 
 std::string columnText(sqlite3_stmt* statement, int column)
 {
@@ -45,10 +49,44 @@ void StoreFile::verify()
 {
     // Closing would otherwise fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const Statement verdict = prepare("PRAGMA quick_check(1)");
-    if (!step(verdict) || columnText(verdict.get(), 0) != "ok")
-        check(SQLITE_CORRUPT);
+    const auto isSound = [this]
+    {
+        const Statement verdict = prepare("PRAGMA quick_check(1)");
+        return step(verdict) && columnText(verdict.get(), 0) == "ok";
+    };
+    // The check reports a page that the disk would not give up as a fault in it. Only a fault that the check finds
+    // again, in a file whose every byte can be read, is in the contents.
+    if (!isSound())
+    {
+        if (!readsEveryByte())
+            check(SQLITE_IOERR_READ);
+        if (!isSound())
+            check(SQLITE_CORRUPT);
+    }
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool StoreFile::readsEveryByte()
+{
+    std::vector<char> block(READ_BLOCK);
+    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER})
+    {
+        // The main file, then its write-ahead log if the check has opened it, each through SQLite's own handle.
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(database.get(), "main", pointer, static_cast<void*>(&file)) != SQLITE_OK || !file ||
+            !file->pMethods)
+            continue;
+        sqlite3_int64 size = 0;
+        if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+            return false;
+        for (sqlite3_int64 at = 0; at < size; at += READ_BLOCK)
+        {
+            const auto amount = static_cast<int>(std::min<sqlite3_int64>(READ_BLOCK, size - at));
+            if (file->pMethods->xRead(file, block.data(), amount, at) != SQLITE_OK)
+                return false;
+        }
+    }
+    return true;
 }
 
 std::filesystem::path StoreFile::setAside(const std::filesystem::path& path)
@@ -157,7 +195,8 @@ void StoreFile::check(int result) const
     if (result == SQLITE_OK)
         return;
     const std::string message = "Cannot use the saved game " + path.string() + ": " + sqlite3_errstr(result);
-    // The statements are fixed, so a plain SQL error means that the file's header or table is not ours.
+    // The statements are fixed, so a plain SQL error means that the file's header or table is not ours. A disk that
+    // fails, is busy or runs out of memory gives other codes, and the file is sound.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw Damaged(message);
     throw std::runtime_error(message);

@@ -16,7 +16,8 @@ namespace engine
 {
 /// The SQLite file behind the Store. Writes go to a small table of recent texts, which is moved into the main one
 /// between launches, so neither opening nor writing slows down as a saved game grows.
-/// Every failure throws std::runtime_error.
+/// Every failure throws std::runtime_error: Damaged for a fault in the file, the plain kind for one of the disk, which
+/// may pass.
 class StoreFile
 {
 public:
@@ -52,6 +53,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
     void verify();
+    /// Whether the disk gives up every byte of the file and of its write-ahead log.
+    bool readsEveryByte();
     void inTransaction(const std::function<void()>& work);
     Statement prepare(const char* sql);
     void execute(const char* sql);
