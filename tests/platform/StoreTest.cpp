@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
 
@@ -57,6 +58,24 @@ protected:
 
     static std::string raceKey(int race) { return "race" + std::to_string(race); }
     static std::string raceText(int race, std::size_t size) { return std::to_string(race) + std::string(size, 'x'); }
+
+    /// How often a read fails, and how. The system's EIO reaches SQLite as CORRUPTFS, which it reports as damage.
+    struct Failure
+    {
+        int times;
+        int code;
+    };
+    static constexpr std::array<Failure, 5> FAILURES{{{1, SQLITE_IOERR_READ},
+                                                      {1, SQLITE_IOERR_CORRUPTFS},
+                                                      {4, SQLITE_IOERR_CORRUPTFS},
+                                                      {FailingDisk::FOR_GOOD, SQLITE_IOERR_READ},
+                                                      {FailingDisk::FOR_GOOD, SQLITE_IOERR_CORRUPTFS}}};
+
+    static std::string describe(int read, Failure failure)
+    {
+        return "read " + std::to_string(read) + " failing " + std::to_string(failure.times) + " times with " +
+               std::to_string(failure.code);
+    }
 
     bool hasSetAnythingAside() const
     {
@@ -195,35 +214,40 @@ TEST_F(StoreOnDisk, ASecondGameIsRefused)
 
 TEST_F(StoreOnDisk, AReadThatFailsAtLaunchIsTriedAgainAndNeverTakenForDamage)
 {
-    constexpr int RACES = 2000; // Small enough to be checked as a whole at launch.
-    storeRaces(RACES, 20);
-    for (const int times : {1, 3, FailingDisk::FOR_GOOD})
-        for (int read = 0;; ++read)
-        {
-            SCOPED_TRACE("read " + std::to_string(read) + ", failing " + std::to_string(times) + " times");
+    constexpr int RACES = 2000;
+    // A small file is checked as a whole at launch; a large one is only opened.
+    for (const std::size_t size : {20, 600})
+    {
+        directory = temporary.path() / std::to_string(size);
+        storeRaces(RACES, size);
+        for (const auto& [times, code] : FAILURES)
+            for (int read = 0;; ++read)
             {
-                FailingDisk disk(directory / "store.db");
-                disk.failReads(read, times);
-                try
+                SCOPED_TRACE(describe(read, {times, code}) + " in a file of races of " + std::to_string(size));
                 {
-                    const Store store(directory);
-                    EXPECT_EQ(store.get("coins"), "90");
-                    EXPECT_EQ(store.get(raceKey(RACES)), raceText(RACES, 20));
+                    FailingDisk disk(directory / "store.db");
+                    disk.failReads(read, times, code);
+                    try
+                    {
+                        const Store store(directory);
+                        EXPECT_EQ(store.get("coins"), "90");
+                        EXPECT_EQ(store.get(raceKey(RACES)), raceText(RACES, size));
+                    }
+                    catch (const Store::Unreadable& error)
+                    {
+                        EXPECT_EQ(times, FailingDisk::FOR_GOOD);
+                        EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("disk I/O error"), HasSubstr("stops")));
+                    }
+                    if (disk.failures() == 0)
+                        break;
                 }
-                catch (const Store::Unreadable& error)
-                {
-                    EXPECT_EQ(times, FailingDisk::FOR_GOOD);
-                    EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("disk I/O error"), HasSubstr("stops")));
-                }
-                if (disk.failures() == 0)
-                    break;
+                ASSERT_FALSE(hasSetAnythingAside());
             }
-            ASSERT_FALSE(hasSetAnythingAside());
-        }
 
-    const Store store(directory);
-    for (int race = 0; race <= RACES; ++race)
-        ASSERT_EQ(store.get(raceKey(race)), raceText(race, 20)) << race;
+        const Store store(directory);
+        for (int race = 0; race <= RACES; ++race)
+            ASSERT_EQ(store.get(raceKey(race)), raceText(race, size)) << race;
+    }
 }
 
 TEST_F(StoreOnDisk, AReadThatFailsDuringPlayIsTriedAgainOrStopsWithoutSavingTheFrame)
@@ -232,17 +256,17 @@ TEST_F(StoreOnDisk, AReadThatFailsDuringPlayIsTriedAgainOrStopsWithoutSavingTheF
     const std::vector<int> asked{0, 1500, 2999, 3000};
     storeRaces(RACES, 500);
     int stops = 0;
-    for (const int times : {1, 4, FailingDisk::FOR_GOOD})
+    for (const auto& [times, code] : FAILURES)
         for (int read = 0;; ++read)
         {
-            SCOPED_TRACE("read " + std::to_string(read) + ", failing " + std::to_string(times) + " times");
+            SCOPED_TRACE(describe(read, {times, code}));
             FailingDisk disk(directory / "store.db");
             bool hasStopped = false;
             {
                 Store store(directory);
                 store.set("coins", "80");
                 store.commit();
-                disk.failReads(read, times);
+                disk.failReads(read, times, code);
                 store.set("coins", "70"); // A frame that reads what it bets on.
                 try
                 {
@@ -269,7 +293,7 @@ TEST_F(StoreOnDisk, AReadThatFailsDuringPlayIsTriedAgainOrStopsWithoutSavingTheF
             for (const int race : asked)
                 ASSERT_EQ(store.get(raceKey(race)), raceText(race, 500));
         }
-    EXPECT_GE(stops, static_cast<int>(asked.size()));
+    EXPECT_GE(stops, 2 * static_cast<int>(asked.size()));
 }
 
 TEST_F(StoreOnDisk, ABusyFileIsWaitedFor)

@@ -14,9 +14,9 @@ struct FailingDisk::File
     static sqlite3_file* usual(sqlite3_file* file) { return reinterpret_cast<sqlite3_file*>(&of(file) + 1); }
 };
 
-FailingDisk::FailingDisk(const std::filesystem::path& database)
-    : database(std::filesystem::weakly_canonical(database).string()), usual(sqlite3_vfs_find(nullptr))
+FailingDisk::FailingDisk(const std::filesystem::path& database) : usual(sqlite3_vfs_find(nullptr))
 {
+    watch(database);
     if (!usual)
         throw std::runtime_error("SQLite has no file system to wrap");
 
@@ -85,6 +85,13 @@ FailingDisk::~FailingDisk()
     sqlite3_vfs_unregister(&vfs);
 }
 
+void FailingDisk::watch(const std::filesystem::path& database)
+{
+    this->database = database.empty() ? std::string() : std::filesystem::weakly_canonical(database).string();
+    failReads(0, 0);
+    locksToFail = 0;
+}
+
 void FailingDisk::failReads(int readsToPass, int times, int code)
 {
     this->readsToPass = readsToPass;
@@ -126,11 +133,10 @@ int FailingDisk::read(sqlite3_file* file, void* buffer, int amount, sqlite3_int6
 
 int FailingDisk::lock(sqlite3_file* file, int level)
 {
-    FailingDisk& disk = *File::of(file).disk;
-    if (File::of(file).isWatched && disk.locksToFail > 0)
+    if (File& wrapper = File::of(file); wrapper.isWatched && wrapper.disk->locksToFail > 0)
     {
-        --disk.locksToFail;
-        ++disk.failureCount;
+        --wrapper.disk->locksToFail;
+        ++wrapper.disk->failureCount;
         return SQLITE_BUSY;
     }
     return File::usual(file)->pMethods->xLock(File::usual(file), level);
@@ -143,7 +149,7 @@ sqlite3_vfs* FailingDisk::usualOf(sqlite3_vfs* vfs)
 
 bool FailingDisk::isWatched(const char* name) const
 {
-    return name && std::string_view(name).starts_with(database);
+    return name && !database.empty() && std::string_view(name).starts_with(database);
 }
 
 bool FailingDisk::failsRead()

@@ -8,17 +8,19 @@
 
 /// A disk that falters where a test says. While one lives, SQLite opens every database through it, and chosen reads
 /// or locks of one database fail: its file and its logs, named by the file's path. Other databases, such as those of
-/// the local services, are used as usual.
+/// the local services, are used as usual. Every database opened through it must be closed before it goes.
 class FailingDisk
 {
 public:
     static constexpr int FOR_GOOD = std::numeric_limits<int>::max();
 
-    explicit FailingDisk(const std::filesystem::path& database);
+    explicit FailingDisk(const std::filesystem::path& database = {});
     ~FailingDisk();
     FailingDisk(const FailingDisk&) = delete;
     FailingDisk& operator=(const FailingDisk&) = delete;
 
+    /// Watches this database from the next time it is opened, and stops failing.
+    void watch(const std::filesystem::path& database);
     /// After `readsToPass` more reads succeed, the next `times` reads fail with `code`.
     void failReads(int readsToPass, int times = 1, int code = SQLITE_IOERR_READ);
     /// The next `times` attempts to lock a file find it busy, as when another program holds it.

@@ -18,7 +18,7 @@ constexpr auto FILE_NAME = "store.db";
 constexpr int READ_ATTEMPTS = 5;
 constexpr std::chrono::milliseconds RETRY_PAUSE{10};
 
-/// What `read` gives, tried again while the disk refuses it. Damage is not tried again: it stays.
+/// What `read` gives, tried again while it fails. Damage stays, but a read that fails for a moment can look like it.
 template <typename Read>
 auto retried(const Read& read)
 {
@@ -27,10 +27,6 @@ auto retried(const Read& read)
         try
         {
             return read();
-        }
-        catch (const StoreFile::Damaged&)
-        {
-            throw;
         }
         catch (const std::runtime_error&)
         {
@@ -54,7 +50,7 @@ Store::Store(const std::filesystem::path& directory)
                 file = std::make_unique<StoreFile>(path);
                 texts = file->readRecent();
             });
-        file->archive();
+        retried([this] { file->archive(); });
     }
     catch (const StoreFile::Damaged&)
     {

@@ -54,19 +54,14 @@ void StoreFile::verify()
         const Statement verdict = prepare("PRAGMA quick_check(1)");
         return step(verdict) && columnText(verdict.get(), 0) == "ok";
     };
-    // The check reports a page that the disk would not give up as a fault in it. Only a fault that the check finds
-    // again, in a file whose every byte can be read, is in the contents.
-    if (!isSound())
-    {
-        if (!readsEveryByte())
-            check(SQLITE_IOERR_READ);
-        if (!isSound())
-            check(SQLITE_CORRUPT);
-    }
+    // The check reports a page that the disk would not give up as a fault in it, so a fault counts only if it is
+    // found again (and check() then asks the disk for every byte).
+    if (!isSound() && !isSound())
+        check(SQLITE_CORRUPT);
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-bool StoreFile::readsEveryByte()
+bool StoreFile::readsEveryByte() const
 {
     std::vector<char> block(READ_BLOCK);
     for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER})
@@ -194,12 +189,14 @@ void StoreFile::check(int result) const
 {
     if (result == SQLITE_OK)
         return;
-    const std::string message = "Cannot use the saved game " + path.string() + ": " + sqlite3_errstr(result);
     // The statements are fixed, so a plain SQL error means that the file's header or table is not ours. A disk that
-    // fails, is busy or runs out of memory gives other codes, and the file is sound.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
-        throw Damaged(message);
-    throw std::runtime_error(message);
+    // is busy or runs out of memory gives other codes. One that fails to read gives an I/O error, or, for EIO,
+    // SQLITE_CORRUPT: that is damage only if every byte of the file can be read.
+    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    if (isDamage && readsEveryByte())
+        throw Damaged("Cannot use the saved game " + path.string() + ": " + sqlite3_errstr(result));
+    throw std::runtime_error("Cannot use the saved game " + path.string() + ": " +
+                             sqlite3_errstr(isDamage ? SQLITE_IOERR_READ : result));
 }
 
 void StoreFile::Close::operator()(sqlite3* handle) const

@@ -23,7 +23,8 @@ class StoreFile
 public:
     using Texts = std::unordered_map<std::string, std::string>;
 
-    /// Thrown when the fault is in the file's contents rather than in the disk or its permissions.
+    /// Thrown when the fault is in the file's contents rather than in the disk or its permissions. A disk that
+    /// falters can still make a sound file look damaged for a moment, so a caller tries again before believing it.
     struct Damaged : std::runtime_error
     {
         using std::runtime_error::runtime_error;
@@ -54,7 +55,7 @@ private:
 
     void verify();
     /// Whether the disk gives up every byte of the file and of its write-ahead log.
-    bool readsEveryByte();
+    bool readsEveryByte() const;
     void inTransaction(const std::function<void()>& work);
     Statement prepare(const char* sql);
     void execute(const char* sql);
