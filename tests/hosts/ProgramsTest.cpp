@@ -107,3 +107,76 @@ TEST_F(Programs, TheInstalledGameRunsFromAnywhereAndSavesInTheUsersDataDirectory
     std::getline(std::ifstream(data.path() / "quindle/analytics.log"), firstReport);
     EXPECT_THAT(firstReport, HasSubstr("screen GameApplication"));
 }
+
+TEST_F(Programs, ASavedGameOfManyRacesOutlivesADiskThatFalters)
+{
+    constexpr int RACES = 30'000;
+    const auto race = [](int number) { return "race" + std::to_string(number); };
+    const auto record = [](int number) { return std::to_string(number) + std::string(40, 'x'); };
+    const TemporaryDirectory scripts;
+    const auto drive = [&](const TemporaryDirectory& game, const std::string& script, const Words& failing = {})
+    {
+        // From a file, since the answers to a long script would fill the pipe before it had been written.
+        const std::filesystem::path file = scripts.path() / "script";
+        std::ofstream(file) << script;
+        // The sanitizers' runtime would otherwise insist on being loaded first.
+        Words words{"sh",
+                    "-c",
+                    R"(exec "$@" <"$0")",
+                    file,
+                    "env",
+                    "ASAN_OPTIONS=verify_asan_link_order=0",
+                    std::string("LD_PRELOAD=") + FAILING_READS};
+        words.insert(words.end(), failing.begin(), failing.end());
+        const Words program = command("quindle-drive", game);
+        words.insert(words.end(), program.begin(), program.end());
+        return ChildProcess(words).finish();
+    };
+    std::string everyRace;
+    std::string answers;
+    for (int number = 0; number < RACES; ++number)
+    {
+        everyRace += "get " + race(number) + '\n';
+        answers += R"({"text": ")" + record(number) + "\"}\n";
+    }
+    std::string saving;
+    for (int number = 0; number < RACES; ++number)
+        saving += "set " + race(number) + ' ' + record(number) + '\n';
+    ASSERT_EQ(drive(data, saving).status, 0);
+
+    // Each time from the same saved game: a launch that shows the home screen, with one of its reads failing once,
+    // then for good.
+    const std::string look = "get " + race(0) + "\nwait 3.5\nscreen\nget " + race(RACES - 1) + '\n';
+    int stops = 0;
+    for (const std::string times : {"1", "1000"})
+        for (int read = 0;; ++read)
+        {
+            SCOPED_TRACE("read " + std::to_string(read) + ", failing " + times + " times");
+            const TemporaryDirectory game;
+            std::filesystem::copy(data.path(), game.path(), std::filesystem::copy_options::recursive);
+            const auto [status, output] =
+                drive(game, look, {"QUINDLE_FAIL_READ=" + std::to_string(read), "QUINDLE_FAIL_READS=" + times});
+            if (output.find("made to fail") == std::string::npos)
+                break;
+            // A read that fails for good after the last command, as the game closes, is only reported.
+            if (times == "1" || status == 0)
+            {
+                EXPECT_EQ(status, 0);
+                EXPECT_THAT(output, testing::AllOf(HasSubstr(answers.substr(0, answers.find('\n') + 1)),
+                                                   HasSubstr(R"("tag": -1920)")));
+            }
+            else
+            {
+                EXPECT_EQ(status, 1);
+                EXPECT_THAT(output, HasSubstr("disk I/O error. The game stops here"));
+                ++stops;
+            }
+
+            const auto [laterStatus, later] = drive(game, everyRace);
+            EXPECT_EQ(laterStatus, 0);
+            EXPECT_TRUE(later == answers) << later.substr(0, 500);
+            for (const auto& entry : std::filesystem::directory_iterator(game.path()))
+                EXPECT_THAT(entry.path().string(), Not(HasSubstr("damaged")));
+        }
+    EXPECT_GT(stops, 5);
+}
