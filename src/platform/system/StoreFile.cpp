@@ -13,6 +13,7 @@ namespace
 {
 /// A larger file would hold up the launch; damage in it is noticed where it is met.
 constexpr std::uintmax_t LARGEST_FILE_TO_VERIFY = 1 << 20;
+constexpr int CHECKS_BEFORE_DAMAGE = 2;
 constexpr int READ_BLOCK = 1 << 16;
 
 std::string columnText(sqlite3_stmt* statement, int column)
@@ -49,14 +50,15 @@ void StoreFile::verify()
 {
     // Closing would otherwise fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const auto isSound = [this]
-    {
-        const Statement verdict = prepare("PRAGMA quick_check(1)");
-        return step(verdict) && columnText(verdict.get(), 0) == "ok";
-    };
     // The check reports a page that the disk would not give up as a fault in it, so a fault counts only if it is
     // found again (and check() then asks the disk for every byte).
-    if (!isSound() && !isSound())
+    bool isSound = false;
+    for (int round = 0; round < CHECKS_BEFORE_DAMAGE && !isSound; ++round)
+    {
+        const Statement verdict = prepare("PRAGMA quick_check(1)");
+        isSound = step(verdict) && columnText(verdict.get(), 0) == "ok";
+    }
+    if (!isSound)
         check(SQLITE_CORRUPT);
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
