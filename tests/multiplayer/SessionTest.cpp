@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <latch>
 
@@ -286,6 +287,32 @@ TEST_F(Session, TheUdpChannelHearsOnlyWholeFramesFromTheServer)
     EXPECT_EQ(nextCalls(2), (Names{"onUpdatePeersReceived(all,1)", "onPrivateUpdateReceived(bob,you,1)"}));
 }
 
+/// A lookup server that gives its answer only when the test lets it go, and says when it has been asked.
+class HeldLookup
+{
+public:
+    explicit HeldLookup(services::HttpServer::Reply answer)
+        : server(
+              [this, answer = std::move(answer)](const auto&)
+              {
+                  isAsked = true;
+                  released.wait();
+                  return answer;
+              })
+    {
+    }
+
+    std::string url() const { return server.url(); }
+    bool hasBeenAsked() const { return isAsked; }
+    void release() { released.count_down(); }
+
+private:
+    std::atomic<bool> isAsked = false;
+    std::latch released{1};
+    /// Last, so that it stops before what its handler uses goes.
+    const services::HttpServer server;
+};
+
 class Lookup : public ClientFixture
 {
 protected:
@@ -384,21 +411,13 @@ TEST_F(Lookup, KeepsItsAddressWhenTheConnectFails)
 
 TEST_F(Lookup, ThatHangsHoldsUpNeitherTheFramesNorTerminate)
 {
-    std::atomic<bool> isAsked = false;
-    std::latch release(1);
-    const services::HttpServer hanging(
-        [&](const auto&)
-        {
-            isAsked = true;
-            release.wait();
-            return Reply();
-        });
+    HeldLookup hanging{Reply()};
     engine::buildSettings().roomServiceLookupUrl = hanging.url();
     client().connect("ann");
-    pumpUntil([&] { return isAsked.load(); });
+    pumpUntil([&] { return hanging.hasBeenAsked(); });
     EXPECT_EQ(client().getState(), STATE_CONNECTING);
     Client::terminate();
-    release.count_down();
+    hanging.release();
     frame();
     EXPECT_EQ(log.take(), Names());
 }
@@ -406,20 +425,12 @@ TEST_F(Lookup, ThatHangsHoldsUpNeitherTheFramesNorTerminate)
 TEST_F(Lookup, TheSignInIsStampedAndSignedOnceTheServerIsReached)
 {
     engine::buildSettings().roomServiceClientVersion = "quindle_1.0.0";
-    std::atomic<bool> isAsked = false;
-    std::latch release(1);
-    const services::HttpServer slow(
-        [&](const auto&)
-        {
-            isAsked = true;
-            release.wait();
-            return found();
-        });
+    HeldLookup slow{found()};
     engine::buildSettings().roomServiceLookupUrl = slow.url();
     client().connect("ann");
-    pumpUntil([&] { return isAsked.load(); });
+    pumpUntil([&] { return slow.hasBeenAsked(); });
     engine::System::current().passTime(19);
-    release.count_down();
+    slow.release();
 
     const std::string stamp = "2026-01-01T0:0:19.000Z";
     const Credentials credentials{
