@@ -168,7 +168,8 @@ std::int32_t createSoloGame(std::int32_t seed)
     // show its bets as placed and pay them again.
     const std::int32_t counted = std::min(KEY_NEXT_SOLO_RACE_ID.get(), LAST_RACE_ID);
     const std::optional<std::int32_t> freeId = findFreeRaceId(counted, holdsRace);
-    // Only when every id is taken: the race that the counter points at gives way, and its bets go with it.
+    // Only when every id of a whole round is taken: the race that the counter points at gives way, and its bets go
+    // with it.
     const std::int32_t raceId = freeId.value_or(counted);
     if (!freeId)
         forgetRace(raceId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/GameConstants.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,8 +13,9 @@ namespace Utils
 /// The id that follows this one.
 std::int32_t nextRaceId(std::int32_t id);
 
-/// An id from 1 to `LAST_RACE_ID` that `isTaken` says is free, found by leaping over the run of taken ids that starts
-/// at `id` and then closing in on its end, so that a run of any length costs a few dozen looks. Nothing if every id it
-/// looks at in a whole round is taken.
-std::optional<std::int32_t> findFreeRaceId(std::int32_t id, const std::function<bool(std::int32_t)>& isTaken);
+/// An id from 1 to `lastId` that `isTaken` says is free, found by leaping over the run of taken ids that starts at
+/// `id` and then closing in on its end, so that a run of any length costs a few dozen looks. Should every id a leap
+/// lands on be taken, the ids are looked at one after the other. Nothing only if every id of a whole round is taken.
+std::optional<std::int32_t> findFreeRaceId(std::int32_t id, const std::function<bool(std::int32_t)>& isTaken,
+                                           std::int32_t lastId = GameConstants::LAST_RACE_ID);
 } // namespace Utils

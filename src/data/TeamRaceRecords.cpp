@@ -55,7 +55,7 @@ std::int32_t takeNextTeamRaceId()
     // of one that may still be owed its prize, and would find it collected already.
     const std::int32_t counted = nextRaceId(std::clamp(KEY_TEAM_RACE_ID_COUNTER.get(), 0, LAST_RACE_ID));
     const std::optional<std::int32_t> freeId = findFreeRaceId(counted, holdsRace);
-    // Only when every id is taken: the race after the counter gives way, and is owed nothing.
+    // Only when every id of a whole round is taken: the race after the counter gives way, and is owed nothing.
     const std::int32_t raceId = freeId.value_or(counted);
     if (!freeId)
         KEY_TEAM_RACE_PENDING[raceId].name.forget();

@@ -5,6 +5,7 @@
 #include "data/RaceGenerator.h"
 #include "data/RaceIds.h"
 #include "data/TeamRaceRecords.h"
+#include "tests/support/RaceIdLeaps.h"
 #include "tests/support/SystemTest.h"
 
 #include <gmock/gmock.h>
@@ -108,7 +109,7 @@ TEST_F(RaceIds, StartAtOneAndStartAgainAtTwo)
     }
 }
 
-TEST(FreeRaceIds, AreFoundPastARunOfAnyLengthWithAFewLooks)
+TEST(FreeRaceIds, AreFoundWhereverTheStoredRacesLie)
 {
     using GameConstants::LAST_RACE_ID;
     struct Case
@@ -117,6 +118,8 @@ TEST(FreeRaceIds, AreFoundPastARunOfAnyLengthWithAFewLooks)
         std::int32_t from;
         std::function<bool(std::int32_t)> isTaken;
         std::optional<std::int32_t> expected;
+        std::int32_t lastId = LAST_RACE_ID;
+        std::size_t mostLooks = 70;
     };
     const Case cases[] = {
         {"free at once", 7, [](std::int32_t id) { return id == 6; }, 7},
@@ -124,22 +127,28 @@ TEST(FreeRaceIds, AreFoundPastARunOfAnyLengthWithAFewLooks)
         {"a run of one", 500, [](std::int32_t id) { return id >= 500 && id < 501; }, 501},
         {"a run over the end of the ids", LAST_RACE_ID - 9,
          [](std::int32_t id) { return id > LAST_RACE_ID - 10 || id < 40; }, 40},
-        {"every id", 3, [](std::int32_t) { return true; }, std::nullopt},
-        {"every id from the first", 1, [](std::int32_t) { return true; }, std::nullopt},
+        {"a race on every id a leap lands on", 1000, [](std::int32_t id) { return leapedOver(1000).contains(id); },
+         1003},
+        {"every id", 3, [](std::int32_t) { return true; }, std::nullopt, 64, 63},
+        {"every id from the first", 1, [](std::int32_t) { return true; }, std::nullopt, 64, 64},
+        {"every id but one late in the round", 40, [](std::int32_t id) { return id != 3; }, 3, 64, 63},
+        {"every id but one between the leaps", 5, [](std::int32_t id) { return id != 11; }, 11, 64, 64},
     };
     for (const Case& search : cases)
     {
         SCOPED_TRACE(search.what);
         std::set<std::int32_t> looked;
-        const auto freeId = Utils::findFreeRaceId(search.from,
-                                                  [&](std::int32_t id)
-                                                  {
-                                                      looked.insert(id);
-                                                      EXPECT_TRUE(id >= 1 && id <= LAST_RACE_ID) << id;
-                                                      return search.isTaken(id);
-                                                  });
+        const auto freeId = Utils::findFreeRaceId(
+            search.from,
+            [&](std::int32_t id)
+            {
+                looked.insert(id);
+                EXPECT_TRUE(id >= 1 && id <= search.lastId) << id;
+                return search.isTaken(id);
+            },
+            search.lastId);
         EXPECT_EQ(freeId, search.expected);
-        EXPECT_LT(looked.size(), 70U);
+        EXPECT_LE(looked.size(), search.mostLooks);
         EXPECT_FALSE(freeId && search.isTaken(*freeId));
     }
     EXPECT_EQ(Utils::nextRaceId(LAST_RACE_ID), 2);
@@ -175,29 +184,22 @@ TEST_F(RaceIds, ANewRaceNeverTakesOverAStoredOne)
     EXPECT_EQ(KEY_SOLO_SEED[GameConstants::LAST_RACE_ID].get(), 400);
 }
 
-TEST_F(RaceIds, WhenEveryIdIsTakenTheRaceAtTheCounterGivesWayWithItsBets)
+TEST_F(RaceIds, ARaceOnEveryIdALeapLandsOnStillLeavesTheCountersRaceItsBets)
 {
-    constexpr std::int32_t COUNTER = 5;
-    std::set<std::int32_t> looked;
-    std::ignore = Utils::findFreeRaceId(COUNTER,
-                                        [&](std::int32_t id)
-                                        {
-                                            looked.insert(id);
-                                            return true;
-                                        });
-    for (const std::int32_t id : looked)
+    constexpr std::int32_t COUNTER = 1000;
+    for (const std::int32_t id : leapedOver(COUNTER))
         KEY_SOLO_SEED[id].set(id);
     Utils::saveSoloGameBet(COUNTER, 1, 2, 0, 2);
-    Utils::setSoloGamePending(COUNTER, COINS_COLLECTED);
-    Utils::saveSoloGameBet(6, 1, 2, 0, 2);
+    Utils::saveSoloGameBet(COUNTER + 1, 1, 2, 0, 2);
+    Utils::setSoloGamePending(COUNTER + 1, COINS_COLLECTED);
 
     KEY_NEXT_SOLO_RACE_ID.set(COUNTER);
-    EXPECT_EQ(Utils::createSoloGame(300), COUNTER);
-    EXPECT_EQ(Utils::getSoloGame(COUNTER, 1), Utils::getHorses(1, 300));
-    EXPECT_FALSE(Utils::getSoloGameSummary(COUNTER));
-    EXPECT_TRUE(Utils::getSoloGameSummary(6));
-    looked.erase(COUNTER);
-    for (const std::int32_t id : looked)
+    EXPECT_EQ(Utils::createSoloGame(300), COUNTER + 3);
+    EXPECT_EQ(KEY_NEXT_SOLO_RACE_ID.get(), COUNTER + 4);
+    EXPECT_THAT(Utils::getSoloGameSummary(COUNTER), Optional(FieldsAre(1, "1", "100", "100", true, COINS_PENDING)));
+    EXPECT_THAT(Utils::getSoloGameSummary(COUNTER + 1),
+                Optional(FieldsAre(1, "1", "100", "100", true, COINS_COLLECTED)));
+    for (const std::int32_t id : leapedOver(COUNTER))
         EXPECT_EQ(KEY_SOLO_SEED[id].get(), id);
 }
 
@@ -272,6 +274,27 @@ TEST_F(TeamRaceRecords, ANewRaceNeverTakesOverAStoredOne)
     Utils::saveRace(GameConstants::LAST_RACE_ID, runners, {.trackNumber = 7, .league = 2, .team = 3, .lane = 0});
     KEY_TEAM_RACE_ID_COUNTER.set(GameConstants::LAST_RACE_ID - 1);
     EXPECT_EQ(Utils::takeNextTeamRaceId(), 4);
+}
+
+TEST_F(TeamRaceRecords, ARaceOnEveryIdALeapLandsOnStillLeavesTheRaceAfterTheCounterItsPrize)
+{
+    constexpr std::int32_t AFTER_COUNTER = 1000;
+    for (const std::int32_t id : leapedOver(AFTER_COUNTER))
+        Utils::setRacePending(id, COINS_COLLECTED);
+    Utils::saveRace(AFTER_COUNTER, runners, {.trackNumber = 7, .league = 2, .team = 3, .lane = 0});
+    Utils::setRacePending(AFTER_COUNTER, COINS_PENDING);
+
+    const std::string record = KEY_TEAM_RACE_RECORD[AFTER_COUNTER].get();
+
+    KEY_TEAM_RACE_ID_COUNTER.set(AFTER_COUNTER - 1);
+    const std::int32_t raceId = Utils::takeNextTeamRaceId();
+    EXPECT_EQ(raceId, AFTER_COUNTER + 3);
+    EXPECT_EQ(Utils::getRacePending(raceId), COINS_PENDING);
+    Utils::saveRace(raceId, runners, {.trackNumber = 2, .league = 2, .team = 4, .lane = 1});
+    EXPECT_EQ(Utils::getRacePending(AFTER_COUNTER), COINS_PENDING);
+    EXPECT_EQ(KEY_TEAM_RACE_RECORD[AFTER_COUNTER].get(), record);
+    EXPECT_EQ(KEY_TEAM_RACE_TEAM[AFTER_COUNTER].get(), 3);
+    EXPECT_EQ(Utils::getRacePending(AFTER_COUNTER + 1), COINS_COLLECTED);
 }
 
 TEST_F(TeamRaceRecords, SettleTrophiesAndExperienceAtOnce)

@@ -5,6 +5,7 @@
 #include "platform/system/Audio.h"
 #include "shell/Style.h"
 #include "tests/play/BettingPlayTest.h"
+#include "tests/support/RaceIdLeaps.h"
 
 #include <set>
 
@@ -349,6 +350,34 @@ TEST_F(OfflineBetting, ANewRaceOnADamagedCounterShowsNoOldBetAndPaysNothingOld)
     EXPECT_EQ(balance(), before - 1);
     EXPECT_EQ(KEY_SOLO_SEED[settled].get(), seed);
     EXPECT_EQ(KEY_SOLO_RECORD[settled].get(), "2#0$");
+}
+
+TEST_F(OfflineBetting, ARaceStillOwedIsPaidThoughEveryIdALeapLandsOnHoldsARace)
+{
+    constexpr std::int32_t COUNTER = 1000;
+    constexpr std::int32_t SEED = 777;
+    launchWith(10);
+    for (const std::int32_t id : leapedOver(COUNTER))
+        KEY_SOLO_SEED[id].set(id);
+    KEY_SOLO_SEED[COUNTER].set(SEED);
+    const int winner = Utils::winningLane(Utils::getHorses(1, SEED));
+    ASSERT_TRUE(Utils::placeSoloBet(COUNTER, 1, winner, 0));
+    const std::string bets = KEY_SOLO_RECORD[COUNTER].get();
+    KEY_NEXT_SOLO_RACE_ID.set(COUNTER);
+
+    openNewRace(1);
+    EXPECT_FALSE(shows("BET PLACED"));
+    EXPECT_EQ(KEY_NEXT_SOLO_RACE_ID.get(), COUNTER + 4);
+    EXPECT_EQ(KEY_SOLO_SEED[COUNTER].get(), SEED);
+    EXPECT_EQ(KEY_SOLO_RECORD[COUNTER].get(), bets);
+    goBackTo(TAG_STAGE_SOLO);
+
+    open([] { Routes::gameSolo(1, true, COUNTER); });
+    EXPECT_TRUE(shows("BET PLACED"));
+    startAndWatchRace();
+    EXPECT_TRUE(shows("YOU WON!") && shows("+ 100"));
+    EXPECT_EQ(balance(), 11);
+    EXPECT_EQ(Utils::getSoloGamePending(COUNTER), COINS_COLLECTED);
 }
 
 TEST_F(OfflineBetting, TheCrowdIsNotHeardInTheMenusAfterAReplayIsLeft)
