@@ -24,6 +24,17 @@ std::int64_t roundFrom(std::int32_t id, std::int32_t lastId)
 {
     return std::int64_t{lastId} - (id < FIRST_ID_AGAIN ? 0 : FIRST_ID_AGAIN - 1);
 }
+
+/// Every id a leap landed on is taken, yet the ones between them may be free: they are looked at one after the other,
+/// which costs a look for each stored race at most.
+std::optional<std::int32_t> walkRound(std::int32_t id, const std::function<bool(std::int32_t)>& isTaken,
+                                      std::int32_t lastId)
+{
+    for (std::int64_t step = 1; step < roundFrom(id, lastId); ++step)
+        if (!isTaken(idAfter(id, step, lastId)))
+            return idAfter(id, step, lastId);
+    return std::nullopt;
+}
 } // namespace
 
 namespace Utils
@@ -45,28 +56,20 @@ std::optional<std::int32_t> findFreeRaceId(std::int32_t id, const std::function<
     const std::int64_t round = roundFrom(id, lastId);
     std::int64_t taken = 0;
     std::int64_t free = 1;
-    while (free < round && isTaken(idAfter(id, free, lastId)))
+    while (isTaken(idAfter(id, free, lastId)))
     {
+        if (free == round - 1)
+            return walkRound(id, isTaken, lastId);
         taken = free;
-        free = free == round - 1 ? round : std::min(2 * free, round - 1);
+        free = std::min(2 * free, round - 1);
     }
 
-    if (free < round)
+    // The run ends somewhere after `taken` and no later than `free`.
+    while (free - taken > 1)
     {
-        // The run ends somewhere after `taken` and no later than `free`.
-        while (free - taken > 1)
-        {
-            const std::int64_t middle = taken + (free - taken) / 2;
-            (isTaken(idAfter(id, middle, lastId)) ? taken : free) = middle;
-        }
-        return idAfter(id, free, lastId);
+        const std::int64_t middle = taken + (free - taken) / 2;
+        (isTaken(idAfter(id, middle, lastId)) ? taken : free) = middle;
     }
-
-    // Every id the leaps landed on is taken, yet the ones between them may be free: they are looked at one after the
-    // other, which costs a look for each stored race at most.
-    for (std::int64_t step = 1; step < round; ++step)
-        if (!isTaken(idAfter(id, step, lastId)))
-            return idAfter(id, step, lastId);
-    return std::nullopt;
+    return idAfter(id, free, lastId);
 }
 } // namespace Utils
